@@ -1,0 +1,64 @@
+/*
+ * vrx/cdf_rayleigh.h - quantile functions of the Rayleigh distribution.
+ *
+ * For scale sigma the lower tail is P(x) = 1 - exp(-x^2 / (2 sigma^2)) and the
+ * upper tail is Q(x) = exp(-x^2 / (2 sigma^2)), x >= 0. The functions below
+ * invert them in closed form.
+ *
+ * Both are plain C functions usable from C99 and from C++. They keep no state,
+ * allocate nothing and are safe to call from any number of threads at once.
+ * Nothing is reported besides the result: errno and the floating-point
+ * exception flags are left as the math library's log1p, log and sqrt leave
+ * them.
+ */
+#ifndef VRX_CDF_RAYLEIGH_H
+#define VRX_CDF_RAYLEIGH_H
+
+#if defined(_WIN32) && !defined(VRX_STATIC)
+#if defined(VRX_BUILDING)
+#define VRX_API __declspec(dllexport)
+#else
+#define VRX_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define VRX_API __attribute__((visibility("default")))
+#else
+#define VRX_API
+#endif
+
+#ifdef __cplusplus
+#define VRX_NOEXCEPT noexcept
+extern "C" {
+#else
+#define VRX_NOEXCEPT
+#endif
+
+/*
+ * Lower-tail quantile: the x with Pr(X <= x) = P, that is
+ *     x = sigma * sqrt(2) * sqrt(-log1p(-P)).
+ *
+ * P = 1 gives +inf and P = +-0 gives +0.0, for every sigma (sigma is not
+ * read). P outside [0, 1] or NaN gives NaN, raising "invalid" unless P is a
+ * quiet NaN. sigma is not validated: for 0 < P < 1 the sign of the result is
+ * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
+ * NaN sigma gives NaN. Thread-safe and stateless.
+ */
+VRX_API double vrx_cdf_rayleigh_Pinv(double P, double sigma) VRX_NOEXCEPT;
+
+/*
+ * Upper-tail quantile: the x with Pr(X > x) = Q, that is
+ *     x = sigma * sqrt(2) * sqrt(-log(Q)).
+ *
+ * Q = +-0 gives +inf and Q = 1 gives +0.0, for every sigma (sigma is not
+ * read). Q outside [0, 1] or NaN gives NaN, raising "invalid" unless Q is a
+ * quiet NaN. sigma is not validated: for 0 < Q < 1 the sign of the result is
+ * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
+ * NaN sigma gives NaN. Thread-safe and stateless.
+ */
+VRX_API double vrx_cdf_rayleigh_Qinv(double Q, double sigma) VRX_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VRX_CDF_RAYLEIGH_H */

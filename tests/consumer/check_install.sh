@@ -1,0 +1,53 @@
+#!/bin/sh
+# Builds and installs vrx (shared or static) into a fresh prefix, then builds
+# and runs a consumer against it twice: with find_package(vrx) and with
+# pkg-config and a plain compiler command.
+# usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX
+set -eu
+kind=$1 src=$2 work=$3 cc=$4 cxx=$5
+case $kind in
+  shared) shared=ON ;;
+  static) shared=OFF ;;
+  *) echo "usage: $0 shared|static SOURCE_DIR WORK_DIR CC CXX" >&2; exit 2 ;;
+esac
+rm -rf "$work"
+prefix=$work/prefix
+cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_SHARED_LIBS=$shared \
+  -DVRX_BUILD_TESTS=OFF -DVRX_BUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake --build "$work/build" >/dev/null
+cmake --install "$work/build" >/dev/null
+
+libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
+test -f "$prefix/include/vrx/cdf_rayleigh.h"
+test -f "$libdir/cmake/vrx/vrx-config-version.cmake"
+if [ "$kind" = shared ]; then
+  test -L "$libdir/libvrx.so" && test -f "$libdir/libvrx.so.1"
+else
+  test -f "$libdir/libvrx.a" && ! test -e "$libdir/libvrx.so"
+fi
+
+echo "== find_package(vrx), $kind"
+cmake -S "$src/tests/consumer" -B "$work/consumer" -G Ninja -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/consumer" >/dev/null
+LD_LIBRARY_PATH=$libdir "$work/consumer/consumer"
+
+echo "== pkg-config, $kind"
+static_flag=
+[ "$kind" = static ] && static_flag=--static
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+# shellcheck disable=SC2046
+"$cc" -std=c99 -o "$work/pc_consumer" "$src/tests/consumer/consumer.c" \
+  $(pkg-config --cflags vrx) $(pkg-config --libs $static_flag vrx) -lm
+LD_LIBRARY_PATH=$libdir "$work/pc_consumer"
+
+if [ "$kind" = static ]; then
+  for exe in "$work/consumer/consumer" "$work/pc_consumer"; do
+    if readelf -d "$exe" | grep -q 'libvrx'; then
+      echo "FAIL: $exe depends on a shared libvrx" >&2
+      exit 1
+    fi
+  done
+fi
+echo "install ($kind): ok"

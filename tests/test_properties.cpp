@@ -1,0 +1,124 @@
+// Properties of the closed form that a wrong implementation breaks.
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <random>
+
+namespace {
+
+using namespace vrx_test;
+
+// -log1p(-P) = P (1 + P/2 + ...), so a tiny P gives sigma * sqrt(2P). Taking
+// log(1 - P) instead returns 0 below P = 2^-54.
+TEST(Properties, TinyLowerTailIsSqrtTwoP) {
+  for (const double p : {kDenormMin, 0x1p-1060, DBL_MIN, 1e-300, 1e-200, 1e-100, 1e-40, 0x1p-60}) {
+    for (const double sigma : {1.0, 3.0, -0.25}) {
+      const double expected = sigma * std::sqrt(2.0 * p);
+      EXPECT_LE(ulp_error(vrx_cdf_rayleigh_Pinv(p, sigma), expected), kUlpBound)
+          << "p = " << p << ", sigma = " << sigma;
+    }
+  }
+}
+
+// For p >= 1/2 the double 1 - p is exact, so both tails describe the same
+// point; each is within kUlpBoundTrue of it.
+TEST(Properties, LowerTailMatchesUpperTailOfComplement) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> half(0.5, 1.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double p = i < 53 ? 1.0 - std::ldexp(1.0, -1 - i) : half(rng);
+    const double lower = vrx_cdf_rayleigh_Pinv(p, 1.0);
+    const double upper = vrx_cdf_rayleigh_Qinv(1.0 - p, 1.0);
+    ASSERT_LE(ulp_error(lower, upper), 2.0 * kUlpBoundTrue) << std::hexfloat << "p = " << p;
+  }
+}
+
+// Multiplying sigma by 2^k changes only the exponent of scale and of the
+// result, so the result scales exactly, in the top binade of sigma too.
+TEST(Properties, PowerOfTwoSigmaScalesExactly) {
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double p : {1e-300, 0.1, 0.5, 0.9, 1.0 - 0x1p-53}) {
+      const double unit = tail.fn(p, 1.0);
+      for (int k = -1000; k <= 1023; ++k) {
+        const double expected = std::ldexp(unit, k);
+        if (!std::isnormal(expected)) {
+          continue;
+        }
+        ASSERT_EQ(tail.fn(p, std::ldexp(1.0, k)), expected)
+            << tail.name << " p = " << p << " k = " << k;
+        ASSERT_EQ(tail.fn(p, -std::ldexp(1.0, k)), -expected)
+            << tail.name << " p = " << p << " k = " << k;
+      }
+    }
+  }
+}
+
+// Walks 20000 adjacent doubles upward from `start` and checks monotonicity:
+// Pinv non-decreasing, Qinv non-increasing.
+void expect_monotone(double start) {
+  constexpr int n = 20000;
+  double p = start;
+  double lower = vrx_cdf_rayleigh_Pinv(p, 1.0);
+  double upper = vrx_cdf_rayleigh_Qinv(p, 1.0);
+  for (int i = 0; i < n; ++i) {
+    p = std::nextafter(p, 2.0);
+    const double next_lower = vrx_cdf_rayleigh_Pinv(p, 1.0);
+    const double next_upper = vrx_cdf_rayleigh_Qinv(p, 1.0);
+    ASSERT_GE(next_lower, lower) << std::hexfloat << "Pinv at " << p;
+    ASSERT_LE(next_upper, upper) << std::hexfloat << "Qinv at " << p;
+    lower = next_lower;
+    upper = next_upper;
+  }
+}
+
+TEST(Properties, MonotoneAcrossAdjacentDoubles) {
+  expect_monotone(0.0);                    // from 0 through the subnormals
+  expect_monotone(DBL_MIN);                // the smallest normals
+  expect_monotone(0.5 - 10000 * 0x1p-54);  // either side of 1/2
+  expect_monotone(1.0 - 20000 * 0x1p-53);  // up to 1
+}
+
+// The result is exactly the documented order of operations, rounded at each
+// step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale.
+TEST(Properties, BitForBitTheDocumentedOrder) {
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_real_distribution<double> exponent(-1000.0, 1000.0);
+  for (int i = 0; i < 100000; ++i) {
+    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
+    const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * std::pow(2.0, exponent(rng) / 1.1);
+    const double scale = sigma * kRoot2;
+    const double lower = std::sqrt(-std::log1p(-p)) * scale;
+    const double upper = std::sqrt(-std::log(p)) * scale;
+    ASSERT_EQ(bits(vrx_cdf_rayleigh_Pinv(p, sigma)), bits(lower))
+        << std::hexfloat << p << " " << sigma;
+    ASSERT_EQ(bits(vrx_cdf_rayleigh_Qinv(p, sigma)), bits(upper))
+        << std::hexfloat << p << " " << sigma;
+  }
+}
+
+// In the top binade of sigma the scale is formed from sigma / 2: the result
+// must be exactly the one the documented order gives wherever that order does
+// not overflow, and twice the result at sigma / 2 everywhere.
+TEST(Properties, TopBinadeOfSigmaIsExact) {
+  std::mt19937_64 rng(13);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
+    const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * 0x1p1023 * (1.0 + unit(rng));
+    for (const Tail& tail : {kPinv, kQinv}) {
+      const double got = tail.fn(p, sigma);
+      ASSERT_EQ(bits(got), bits(2.0 * tail.fn(p, 0.5 * sigma)))
+          << std::hexfloat << p << " " << sigma;
+      const double scale = sigma * kRoot2;
+      if (std::isfinite(scale)) {
+        const double L = tail.fn == vrx_cdf_rayleigh_Pinv ? std::log1p(-p) : std::log(p);
+        ASSERT_EQ(bits(got), bits(std::sqrt(-L) * scale)) << std::hexfloat << p << " " << sigma;
+      }
+    }
+  }
+}
+
+}  // namespace

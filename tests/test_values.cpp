@@ -1,0 +1,107 @@
+// Worked values, the sigma rules, the mended overflow of sigma * sqrt(2), and
+// probabilities outside [0, 1].
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace {
+
+using namespace vrx_test;
+
+struct Worked {
+  Tail tail;
+  double p;
+  double sigma;
+  double expected;  // to the digits given, so compared to 1e-11 relative
+};
+
+const Worked kWorked[] = {
+    {kPinv, 0.5, 1.0, 1.17741002252},
+    {kQinv, 0.5, 1.0, 1.17741002252},
+    {kPinv, 0.75, 2.0, 3.33021844463},
+    {kQinv, 0.25, 2.0, 3.33021844463},
+    {kPinv, 1e-300, 1.0, 1.41421356237e-150},  // log1p keeps tiny P; log(1 - P) gives 0
+    {kQinv, 1e-300, 1.0, 37.1692218885},
+    {kPinv, 1.0 - 0x1p-53, 1.0, 8.57167434865},  // largest double below 1
+    {kQinv, kDenormMin, 1.0, 38.5860096906},
+    {kPinv, 0.5, -1.0, -1.17741002252},  // the sign follows sigma
+    {kQinv, 0.5, -1.0, -1.17741002252},
+};
+
+TEST(WorkedValues, MatchTheClosedForm) {
+  for (const Worked& w : kWorked) {
+    const double got = w.tail.fn(w.p, w.sigma);
+    EXPECT_NEAR(got / w.expected, 1.0, 1e-11)
+        << w.tail.name << "(" << w.p << ", " << w.sigma << ")";
+  }
+}
+
+struct Exact {
+  double sigma;
+  double expected;
+};
+
+// For 0 < p < 1 the root is positive and finite, so sigma's special values
+// pass straight through the final product.
+TEST(SigmaRules, ZerosInfinitiesAndNaNPassThrough) {
+  const Exact kCases[] = {{0.0, 0.0}, {-0.0, -0.0}, {kInf, kInf}, {-kInf, -kInf}};
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double p : {kDenormMin, 0.5, 1.0 - 0x1p-53}) {
+      for (const Exact& c : kCases) {
+        EXPECT_EQ(bits(tail.fn(p, c.sigma)), bits(c.expected))
+            << tail.name << "(" << p << ", " << c.sigma << ")";
+      }
+      EXPECT_TRUE(std::isnan(tail.fn(p, kQNaN))) << tail.name << "(" << p << ", NaN)";
+      EXPECT_TRUE(std::isnan(tail.fn(p, -kQNaN))) << tail.name << "(" << p << ", -NaN)";
+    }
+  }
+}
+
+// sigma * sqrt(2) overflows for |sigma| above DBL_MAX / sqrt(2), although the
+// quantile itself may be finite: the scale is formed from sigma / 2 instead.
+TEST(HugeSigma, FiniteQuantileStaysFinite) {
+  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.3, 1.5e308), 1.2669006463508872e308);
+  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.3, -1.5e308), -1.2669006463508872e308);
+  EXPECT_NEAR(vrx_cdf_rayleigh_Qinv(0.7, 1.5e308) / 1.2669006463508872e308, 1.0, 1e-15);
+  EXPECT_NEAR(vrx_cdf_rayleigh_Pinv(1e-300, DBL_MAX) / 2.5423220123072924e158, 1.0, 1e-15);
+}
+
+TEST(HugeSigma, TrueOverflowIsInfinite) {
+  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.5, DBL_MAX), kInf);
+  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.5, -DBL_MAX), -kInf);
+  EXPECT_EQ(vrx_cdf_rayleigh_Qinv(0.5, DBL_MAX), kInf);
+  EXPECT_EQ(vrx_cdf_rayleigh_Qinv(1e-300, 0x1p1023), kInf);
+}
+
+// No quantile exists: NaN, with "invalid" raised by log1p, log or sqrt.
+TEST(OutOfRange, NaNAndInvalid) {
+  const double kOutside[] = {
+      -kDenormMin,       -DBL_MIN, -0.25, -1.0,  -2.0,    -DBL_MAX, -kInf,  // below 0
+      1.0 + DBL_EPSILON, 1.5,      2.0,   1e300, DBL_MAX, kInf,             // above 1
+  };
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double p : kOutside) {
+      for (const double sigma : {1.0, -2.0, 1.5e308}) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const double got = tail.fn(p, sigma);
+        const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO);
+        EXPECT_TRUE(std::isnan(got)) << tail.name << "(" << p << ", " << sigma << ")";
+        EXPECT_EQ(flags, FE_INVALID) << tail.name << "(" << p << ", " << sigma << ")";
+      }
+    }
+  }
+}
+
+TEST(OutOfRange, NaNPropagates) {
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double p : {kQNaN, -kQNaN, kSNaN}) {
+      for (const double sigma : {1.0, 0.0, kInf, kQNaN, 1.5e308}) {
+        EXPECT_TRUE(std::isnan(tail.fn(p, sigma))) << tail.name << "(NaN, " << sigma << ")";
+      }
+    }
+  }
+}
+
+}  // namespace
