@@ -3,6 +3,8 @@
 
 #include <vrx/cdf_rayleigh.h>
 
+#include "ulp.hpp"
+
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -33,18 +35,9 @@ inline std::uint64_t bits(double x) {
   return u;
 }
 
-// Error of `got` in units in the last place of `exact`:
-// |got - exact| / 2^(max(e, -1022) - 52), e the binary exponent of exact.
-inline double ulp_error(double got, double exact) {
-  if (got == exact) {  // also equal infinities and zeros
-    return 0.0;
-  }
-  if (!std::isfinite(got) || !std::isfinite(exact)) {
-    return kInf;
-  }
-  const int e = exact == 0.0 ? -1022 : std::ilogb(exact);
-  return std::fabs(got - exact) / std::ldexp(1.0, (e < -1022 ? -1022 : e) - 52);
-}
+using vrx_ulp::kUlpBound;
+using vrx_ulp::kUlpBoundTrue;
+using vrx_ulp::ulp_error;
 
 struct RoundingMode {
   const char* name;
@@ -56,18 +49,5 @@ inline constexpr RoundingMode kRoundingModes[] = {
     {"downward", FE_DOWNWARD},
     {"toward zero", FE_TOWARDZERO},
 };
-
-// Error bound of either function against the exact quantile, in ulps of the
-// result, first order in u = 2^-53 (every rounding is at most u relative):
-//   log1p or log, k <= 1 ulp of L (glibc), is at most 2k u relative;
-//     the square root halves it to k u and adds its own rounding, u;
-//   the binary64 sqrt(2) is 0.62 u from the true root;
-//   scale = sigma * sqrt(2) and root * scale round once each, u + u.
-// The sum, (k + 3.62) u relative, is below (k + 3.62) ulps of a result in
-// [2^e, 2^(e+1)). Against the exact value already rounded to binary64, as the
-// reference table stores it, add 0.5 ulp: 5.12 ulps for k = 1. (sigma = 1 and
-// powers of two drop the rounding of the scale, 4.12.)
-inline constexpr double kUlpBoundTrue = 1.0 + 3.62;
-inline constexpr double kUlpBound = kUlpBoundTrue + 0.5;
 
 }  // namespace vrx_test

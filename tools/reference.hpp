@@ -10,17 +10,16 @@
 
 #include <mpfr.h>
 
+#include <cmath>
+
 namespace vrx_tools {
 
 enum class Tail { lower, upper };
 
 constexpr mpfr_prec_t kPrecision = 256;
 
-inline double exact_quantile(Tail tail, double p, double sigma) {
-  mpfr_t x;
-  mpfr_t s;
-  mpfr_init2(x, kPrecision);
-  mpfr_init2(s, kPrecision);
+// Sets x to the quantile at kPrecision bits; s is scratch.
+inline void exact_value(mpfr_t x, mpfr_t s, Tail tail, double p, double sigma) {
   mpfr_set_d(x, p, MPFR_RNDN);  // exact
   if (tail == Tail::lower) {
     mpfr_neg(x, x, MPFR_RNDN);
@@ -32,10 +31,45 @@ inline double exact_quantile(Tail tail, double p, double sigma) {
   mpfr_sqrt(x, x, MPFR_RNDN);
   mpfr_set_d(s, sigma, MPFR_RNDN);
   mpfr_mul(x, x, s, MPFR_RNDN);
-  const double result = mpfr_get_d(x, MPFR_RNDN);  // one rounding, subnormals included
+}
+
+// The quantile rounded once to the nearest binary64; mpfr_get_d rounds
+// correctly into the subnormal range and to +-inf past DBL_MAX.
+inline double exact_quantile(Tail tail, double p, double sigma) {
+  mpfr_t x;
+  mpfr_t s;
+  mpfr_init2(x, kPrecision);
+  mpfr_init2(s, kPrecision);
+  exact_value(x, s, tail, p, sigma);
+  const double result = mpfr_get_d(x, MPFR_RNDN);
   mpfr_clear(s);
   mpfr_clear(x);
   return result;
+}
+
+// Error of `got` in ulps of the exact (unrounded) quantile x:
+// |got - x| / 2^(max(e, -1022) - 52), e the binary exponent of x. Zero when
+// both overflow; infinite when only one does.
+inline double exact_ulp_error(Tail tail, double p, double sigma, double got) {
+  mpfr_t x;
+  mpfr_t s;
+  mpfr_init2(x, kPrecision);
+  mpfr_init2(s, kPrecision);
+  exact_value(x, s, tail, p, sigma);
+  double err = 0.0;
+  const double rounded = mpfr_get_d(x, MPFR_RNDN);
+  if (std::isinf(rounded) || std::isinf(got)) {
+    err = rounded == got ? 0.0 : HUGE_VAL;
+  } else {
+    const long e = mpfr_get_exp(x) - 1;  // x = m 2^(e+1), 1/2 <= m < 1
+    mpfr_sub_d(x, x, got, MPFR_RNDN);
+    mpfr_abs(x, x, MPFR_RNDN);
+    mpfr_mul_2si(x, x, 52 - (e < -1022 ? -1022 : e), MPFR_RNDN);
+    err = mpfr_get_d(x, MPFR_RNDN);
+  }
+  mpfr_clear(s);
+  mpfr_clear(x);
+  return err;
 }
 
 }  // namespace vrx_tools

@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""Runs the benchmarks and SciPy in one go and prints ns/call with the ratios
+vrx/floor and vrx/Boost for each tail.
+
+  run_bench.py --bench build/bench/bench/bench_rayleigh [--docs docs] [--quick]
+
+With --docs it also writes docs/bench-results.json and the bar chart
+docs/performance.png. The exit status is 0 whether or not the goals are met:
+the figures are the result.
+"""
+
+import argparse
+import json
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import time
+
+GOAL_FLOOR = 1.10  # vrx <= 1.10 x the bare closed form
+GOAL_BOOST = 0.85  # vrx <= 0.85 x Boost.Math
+
+
+def run_google_benchmark(path, repetitions, min_time):
+    cmd = [
+        path,
+        "--benchmark_format=json",
+        f"--benchmark_repetitions={repetitions}",
+        f"--benchmark_min_time={min_time}",
+        "--benchmark_report_aggregates_only=true",
+    ]
+    out = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
+    data = json.loads(out)
+    ns = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        ns[name] = 1e9 / b["items_per_second"]
+        if "/threads" in name:  # items_per_second sums all threads
+            t = b["threads"]
+            ns[name] = {"threads": t, "ns_per_call_per_thread": t * 1e9 / b["items_per_second"]}
+    return data["context"], ns
+
+
+def time_scipy(repetitions):
+    """Per-element cost of scipy.stats.rayleigh.ppf / isf on a 2^20 array."""
+    try:
+        import numpy as np
+        from scipy.stats import rayleigh
+    except ImportError:
+        return None
+    rng = np.random.default_rng(1)
+    p = rng.uniform(np.nextafter(0.0, 1.0), 1.0, 1 << 20)
+    sigma = 0.5 + 1.5 * rng.uniform(size=p.size)
+    result = {}
+    for name, fn in (("Pinv", rayleigh.ppf), ("Qinv", rayleigh.isf)):
+        best = []
+        for _ in range(repetitions):
+            start = time.perf_counter()
+            fn(p, scale=sigma)
+            best.append((time.perf_counter() - start) / p.size * 1e9)
+        result[name] = statistics.median(best)
+    import scipy
+
+    result["version"] = scipy.__version__
+    return result
+
+
+def table(ns, scipy_ns):
+    rows = []
+    for tail in ("Pinv", "Qinv"):
+        for kind in ("throughput", "latency"):
+            for dist in ("uniform", "tails"):
+                key = f"{{}}/{tail}/{kind}/{dist}"
+                v, f, b = (ns[key.format(x)] for x in ("vrx", "floor", "boost"))
+                rows.append(
+                    {
+                        "tail": tail,
+                        "kind": kind,
+                        "inputs": dist,
+                        "vrx": v,
+                        "floor": f,
+                        "boost": b,
+                        "vrx/floor": v / f,
+                        "vrx/boost": v / b,
+                    }
+                )
+    return rows
+
+
+def print_table(rows, scipy_ns):
+    print(f"{'tail':5} {'mode':10} {'inputs':8} {'vrx':>7} {'floor':>7} {'boost':>7} "
+          f"{'vrx/floor':>9} {'vrx/boost':>9}   (ns/call)")
+    for r in rows:
+        print(f"{r['tail']:5} {r['kind']:10} {r['inputs']:8} {r['vrx']:7.2f} {r['floor']:7.2f} "
+              f"{r['boost']:7.2f} {r['vrx/floor']:9.3f} {r['vrx/boost']:9.3f}")
+    if scipy_ns:
+        print(f"\nSciPy {scipy_ns['version']} per element, 2^20 array: "
+              f"rayleigh.ppf {scipy_ns['Pinv']:.2f} ns, rayleigh.isf {scipy_ns['Qinv']:.2f} ns")
+
+
+def goals(rows):
+    ok = True
+    for tail in ("Pinv", "Qinv"):
+        r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
+                 and x["inputs"] == "uniform")
+        f_ok = r["vrx/floor"] <= GOAL_FLOOR
+        b_ok = r["vrx/boost"] <= GOAL_BOOST
+        ok = ok and f_ok and b_ok
+        print(f"goal {tail}: vrx/floor {r['vrx/floor']:.3f} (<= {GOAL_FLOOR}: {'met' if f_ok else 'missed'}), "
+              f"vrx/boost {r['vrx/boost']:.3f} (<= {GOAL_BOOST}: {'met' if b_ok else 'missed'})")
+    return ok
+
+
+def plot(rows, scipy_ns, path):
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    fig, ax = plt.subplots(figsize=(8, 4.2))
+    names = ["vrx", "floor", "boost"]
+    labels = {"vrx": "vrx", "floor": "floor (bare formula)", "boost": "Boost.Math", "scipy": "SciPy (per element)"}
+    colors = {"vrx": "#1f77b4", "floor": "#7f7f7f", "boost": "#ff7f0e", "scipy": "#2ca02c"}
+    groups = [("Pinv", "uniform"), ("Pinv", "tails"), ("Qinv", "uniform"), ("Qinv", "tails")]
+    width = 0.2
+    for i, (tail, dist) in enumerate(groups):
+        r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput" and x["inputs"] == dist)
+        for j, n in enumerate(names):
+            ax.bar(i + (j - 1.5) * width, r[n], width, color=colors[n], label=labels[n] if i == 0 else None)
+        if scipy_ns and dist == "uniform":
+            ax.bar(i + 1.5 * width, scipy_ns[tail], width, color=colors["scipy"],
+                   label=labels["scipy"] if i == 0 else None)
+    ax.set_xticks(range(len(groups)))
+    ax.set_xticklabels([f"{t}\n{d} p" for t, d in groups])
+    ax.set_ylabel("ns per call (throughput)")
+    ax.set_title("Rayleigh quantile, cost per call")
+    ax.legend()
+    ax.grid(axis="y", alpha=0.3)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--bench", required=True, help="path of bench_rayleigh")
+    ap.add_argument("--docs", help="directory for bench-results.json and performance.png")
+    ap.add_argument("--quick", action="store_true", help="fewer repetitions (for CI)")
+    args = ap.parse_args()
+
+    reps = 3 if args.quick else 9
+    context, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
+    scipy_ns = time_scipy(3 if args.quick else 9)
+    rows = table(ns, scipy_ns)
+    print(f"machine: {platform.machine()}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
+          f"{platform.platform()}; median of {reps} repetitions\n")
+    print_table(rows, scipy_ns)
+    threads = {k: v for k, v in ns.items() if isinstance(v, dict)}
+    if threads:
+        print("\nthread scaling, vrx throughput (ns/call in each thread; flat means nothing is shared):")
+        for k, v in sorted(threads.items(), key=lambda kv: (kv[0].split("/")[1], kv[1]["threads"])):
+            print(f"  {k:32} {v['ns_per_call_per_thread']:7.2f}")
+    print()
+    goals(rows)
+    if args.docs:
+        os.makedirs(args.docs, exist_ok=True)
+        with open(os.path.join(args.docs, "bench-results.json"), "w") as f:
+            json.dump({"context": context, "rows": rows, "scipy": scipy_ns, "threads": threads}, f, indent=1)
+        plot(rows, scipy_ns, os.path.join(args.docs, "performance.png"))
+        print(f"wrote {args.docs}/bench-results.json and {args.docs}/performance.png")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,274 @@
+// Measures both quantile functions against the exact quantile from MPFR
+// (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
+// and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds
+// the bound stated in ulp.hpp.
+//
+//   accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]
+//
+// --samples writes every 64th point of the probability domains (and every
+// walked point) as "tail domain p sigma ulp_error" lines, for plotting.
+#include <vrx/cdf_rayleigh.h>
+
+#include "reference.hpp"
+#include "ulp.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using vrx_tools::Tail;
+
+struct Input {
+  double p;
+  double sigma;
+};
+
+using Generator = std::function<Input(std::mt19937_64&)>;
+
+struct Domain {
+  const char* name;
+  Tail tail;
+  Generator generate;
+  bool normal_results;  // redraw inputs whose result is not finite and normal
+};
+
+double uniform01(std::mt19937_64& rng) {  // uniform on (0, 1)
+  double u = 0.0;
+  while (u == 0.0) {
+    u = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+  }
+  return u;
+}
+
+double log_uniform(std::mt19937_64& rng, double lo_exp2, double hi_exp2) {
+  return std::exp2(lo_exp2 + (hi_exp2 - lo_exp2) * uniform01(rng));
+}
+
+Input uniform_p(std::mt19937_64& rng) { return {uniform01(rng), 1.0}; }
+Input tiny_p(std::mt19937_64& rng) { return {log_uniform(rng, -1074.0, -1.0), 1.0}; }
+Input near_one(std::mt19937_64& rng) { return {1.0 - log_uniform(rng, -53.0, -1.0), 1.0}; }
+
+// sigma log-uniform over 1e-300..1e300 with either sign; p uniform.
+Input wide_sigma(std::mt19937_64& rng) {
+  const double sigma = std::pow(10.0, -300.0 + 600.0 * uniform01(rng));
+  return {uniform01(rng), rng() % 2 == 0 ? sigma : -sigma};
+}
+
+// |sigma| in [DBL_MAX / sqrt(2), DBL_MAX], where sigma * sqrt(2) overflows.
+Input huge_sigma(std::mt19937_64& rng) {
+  const double lo = DBL_MAX / std::sqrt(2.0);
+  const double sigma = lo + (DBL_MAX - lo) * uniform01(rng);
+  return {uniform01(rng) * uniform01(rng), rng() % 2 == 0 ? sigma : -sigma};
+}
+
+std::vector<Domain> domains() {
+  return {
+      {"P uniform (0,1)", Tail::lower, uniform_p, false},
+      {"P log-uniform 2^-1074..1/2", Tail::lower, tiny_p, false},
+      {"P = 1-d, d 2^-53..1/2", Tail::lower, near_one, false},
+      {"Q uniform (0,1)", Tail::upper, uniform_p, false},
+      {"Q log-uniform 2^-1074..1/2", Tail::upper, tiny_p, false},
+      {"Q = 1-d, d 2^-53..1/2", Tail::upper, near_one, false},
+      {"P, sigma 1e-300..1e300", Tail::lower, wide_sigma, true},
+      {"Q, sigma 1e-300..1e300", Tail::upper, wide_sigma, true},
+      {"P, |sigma| > DBL_MAX/sqrt2", Tail::lower, huge_sigma, true},
+      {"Q, |sigma| > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
+  };
+}
+
+double evaluate(Tail tail, Input in) {
+  return tail == Tail::lower ? vrx_cdf_rayleigh_Pinv(in.p, in.sigma)
+                             : vrx_cdf_rayleigh_Qinv(in.p, in.sigma);
+}
+
+struct Sample {
+  Input in;
+  double err;
+};
+
+struct Stats {
+  long count = 0;
+  double max = 0.0;
+  Input worst{0.0, 0.0};
+  double sum = 0.0;
+  long correctly_rounded = 0;
+  long above_one = 0;
+  std::vector<Sample> samples;
+
+  void add(Input in, double err, bool keep) {
+    ++count;
+    sum += err;
+    correctly_rounded += err < 0.5 ? 1 : 0;
+    above_one += err > 1.0 ? 1 : 0;
+    if (count == 1 || err > max) {
+      max = err;
+      worst = in;
+    }
+    if (keep) {
+      samples.push_back({in, err});
+    }
+  }
+  void merge(const Stats& o) {
+    if (o.max > max || count == 0) {
+      max = o.max;
+      worst = o.worst;
+    }
+    count += o.count;
+    sum += o.sum;
+    correctly_rounded += o.correctly_rounded;
+    above_one += o.above_one;
+    samples.insert(samples.end(), o.samples.begin(), o.samples.end());
+  }
+};
+
+double measure(Tail tail, Input in) {
+  return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in));
+}
+
+Stats run_domain(const Domain& d, std::size_t index, long count, int threads) {
+  std::vector<Stats> parts(static_cast<std::size_t>(threads));
+  std::vector<std::thread> pool;
+  pool.reserve(parts.size());
+  for (std::size_t t = 0; t < parts.size(); ++t) {
+    pool.emplace_back([&, t] {
+      std::mt19937_64 rng(0x5eed0000U + 1000U * index + t);
+      const long begin = count * static_cast<long>(t) / threads;
+      const long end = count * static_cast<long>(t + 1) / threads;
+      for (long i = begin; i < end; ++i) {
+        Input in = d.generate(rng);
+        while (d.normal_results && !std::isnormal(evaluate(d.tail, in))) {
+          in = d.generate(rng);
+        }
+        parts[t].add(in, measure(d.tail, in), i % 64 == 0);
+      }
+    });
+  }
+  for (std::thread& th : pool) {
+    th.join();
+  }
+  Stats all;
+  for (const Stats& s : parts) {
+    all.merge(s);
+  }
+  return all;
+}
+
+// Walks `count` adjacent doubles from `start` in direction `toward`.
+Stats walk(Tail tail, double start, double toward, long count) {
+  Stats s;
+  double p = start;
+  for (long i = 0; i < count; ++i) {
+    s.add({p, 1.0}, measure(tail, {p, 1.0}), true);
+    p = std::nextafter(p, toward);
+  }
+  return s;
+}
+
+void print_header(bool markdown) {
+  if (markdown) {
+    std::printf(
+        "| domain | n | max ulp | worst input (p, sigma) | mean ulp | < 0.5 ulp | > 1 ulp |\n");
+    std::printf("|---|---:|---:|---|---:|---:|---:|\n");
+  } else {
+    std::printf("%-28s %9s %8s  %-42s %8s %9s %8s\n", "domain", "n", "max ulp", "worst (p, sigma)",
+                "mean", "<0.5 ulp", ">1 ulp");
+  }
+}
+
+void print_row(const char* name, const Stats& s, bool markdown) {
+  char worst[96];
+  std::snprintf(worst, sizeof worst, "%a, %a", s.worst.p, s.worst.sigma);
+  const double n = static_cast<double>(s.count);
+  if (markdown) {
+    std::printf("| %s | %ld | %.3f | `%s` | %.3f | %.2f%% | %.4f%% |\n", name, s.count, s.max,
+                worst, s.sum / n, 100.0 * static_cast<double>(s.correctly_rounded) / n,
+                100.0 * static_cast<double>(s.above_one) / n);
+  } else {
+    std::printf("%-28s %9ld %8.3f  %-42s %8.3f %8.2f%% %7.4f%%\n", name, s.count, s.max, worst,
+                s.sum / n, 100.0 * static_cast<double>(s.correctly_rounded) / n,
+                100.0 * static_cast<double>(s.above_one) / n);
+  }
+}
+
+void write_samples(std::FILE* out, const char* domain, Tail tail, const Stats& s) {
+  std::string tag(domain);
+  std::replace(tag.begin(), tag.end(), ' ', '_');
+  for (const Sample& x : s.samples) {
+    std::fprintf(out, "%c %s %a %a %.4f\n", tail == Tail::lower ? 'P' : 'Q', tag.c_str(), x.in.p,
+                 x.in.sigma, x.err);
+  }
+}
+
+int usage() {
+  std::fputs("usage: accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long count = 1000000;
+  int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const char* samples_path = nullptr;
+  bool markdown = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--count" && i + 1 < argc) {
+      count = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--threads" && i + 1 < argc) {
+      threads = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+    } else if (arg == "--samples" && i + 1 < argc) {
+      samples_path = argv[++i];
+    } else if (arg == "--markdown") {
+      markdown = true;
+    } else {
+      return usage();
+    }
+  }
+  if (count < 1 || threads < 1) {
+    return usage();
+  }
+  std::FILE* samples = samples_path != nullptr ? std::fopen(samples_path, "w") : nullptr;
+  if (samples_path != nullptr && samples == nullptr) {
+    std::fprintf(stderr, "accuracy_sweep: cannot write %s\n", samples_path);
+    return 2;
+  }
+
+  print_header(markdown);
+  double worst = 0.0;
+  const std::vector<Domain> all = domains();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Stats s = run_domain(all[i], i, count, threads);
+    print_row(all[i].name, s, markdown);
+    worst = std::max(worst, s.max);
+    if (samples != nullptr && i < 6) {
+      write_samples(samples, all[i].name, all[i].tail, s);
+    }
+  }
+  const long steps = std::max(1L, count / 10);
+  const Stats to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps);
+  const Stats to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps);
+  print_row("P walk down from 1-2^-53", to_one, markdown);
+  print_row("Q walk up from 2^-1074", to_zero, markdown);
+  worst = std::max({worst, to_one.max, to_zero.max});
+  if (samples != nullptr) {
+    write_samples(samples, "P_walk_to_1", Tail::lower, to_one);
+    write_samples(samples, "Q_walk_to_0", Tail::upper, to_zero);
+    std::fclose(samples);
+  }
+
+  std::printf("\nworst error %.3f ulp, bound %.2f ulp: %s\n", worst, vrx_ulp::kUlpBoundTrue,
+              worst <= vrx_ulp::kUlpBoundTrue ? "within bound" : "BOUND EXCEEDED");
+  return worst <= vrx_ulp::kUlpBoundTrue ? 0 : 1;
+}
