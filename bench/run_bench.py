@@ -29,6 +29,7 @@ def run_google_benchmark(path, repetitions, min_time):
         f"--benchmark_repetitions={repetitions}",
         f"--benchmark_min_time={min_time}",
         "--benchmark_report_aggregates_only=true",
+        "--benchmark_enable_random_interleaving=true",
     ]
     out = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
     data = json.loads(out)

@@ -21,68 +21,93 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GNUC__)
+#define VRX_COLD __attribute__((noinline, cold))
+#else
+#define VRX_COLD
+#endif
+
 namespace {
 
 constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
 
-// The bits of |x|, shifted left by one so that the sign drops out.
-inline std::uint64_t abs_bits2(double x) {
+inline bool unlikely(bool cond) {
+#if defined(__GNUC__)
+  return __builtin_expect(static_cast<long>(cond), 0) != 0;
+#else
+  return cond;
+#endif
+}
+
+inline std::uint64_t bits(double x) {
   std::uint64_t u = 0;
   std::memcpy(&u, &x, sizeof u);
-  return u << 1U;
+  return u;
 }
 
-constexpr std::uint64_t kOne2 = std::uint64_t{0x3FF0000000000000} << 1U;        // |1.0|
-constexpr std::uint64_t kTopBinade2 = std::uint64_t{0x7FE0000000000000} << 1U;  // 2^1023
-constexpr std::uint64_t kInf2 = std::uint64_t{0x7FF0000000000000} << 1U;
+constexpr std::uint64_t kOne = 0x3FF0000000000000;  // 1.0
+constexpr std::uint64_t kTop = 0x7FE0000000000000;  // 2^1023
+constexpr std::uint64_t kInf = 0x7FF0000000000000;  // +inf
+constexpr std::uint64_t kAbs = 0x7FFFFFFFFFFFFFFF;  // all but the sign
 
-// False exactly when 0 < |p| < 1 and |sigma| < 2^1023 (the common case). The
-// integer test sends +-0, 1, |p| > 1, inf, NaN and the top binade of sigma
-// to the slow path without touching the floating-point flags.
+// False exactly when 0 < p < 1 and |sigma| < 2^1023, the common case. The
+// integer test sends +-0, 1, negative p, p > 1, inf, NaN and the top binade
+// of sigma to the slow path without touching the floating-point flags.
 inline bool is_special(double p, double sigma) {
-  return abs_bits2(p) - 1U >= kOne2 - 1U || abs_bits2(sigma) >= kTopBinade2;
+  return unlikely(bits(p) - 1U >= kOne - 1U || (bits(sigma) & kAbs) >= kTop);
 }
 
-// |sigma| in [2^1023, DBL_MAX]: sigma * sqrt2 may overflow.
-inline bool is_huge(double sigma) {
-  const std::uint64_t s2 = abs_bits2(sigma);
-  return s2 >= kTopBinade2 && s2 < kInf2;
+// |sigma| in [2^1023, DBL_MAX], where sigma * sqrt2 may overflow.
+inline bool is_huge(double sigma) { return (bits(sigma) & kAbs) - kTop < kInf - kTop; }
+
+// The slow paths: the boundary tests in order, then the closed form, with the
+// scale formed from sigma / 2 for huge sigma. Kept out of line so that the
+// common path is straight-line code.
+VRX_COLD double special_Pinv(double P, double sigma) {
+  if (P == 1.0) {
+    return INFINITY;  // the pole: no call into log1p
+  }
+  if (P == 0.0) {
+    return 0.0;  // also for P = -0; positive zero whatever sigma is
+  }
+  const bool huge = is_huge(sigma);
+  const double scale = (huge ? 0.5 * sigma : sigma) * kRoot2;
+  const double x = std::sqrt(-std::log1p(-P)) * scale;
+  return huge ? 2.0 * x : x;
+}
+
+VRX_COLD double special_Qinv(double Q, double sigma) {
+  if (Q == 0.0) {
+    return INFINITY;  // the pole, also for Q = -0: no call into log
+  }
+  if (Q == 1.0) {
+    return 0.0;  // positive zero whatever sigma is
+  }
+  const bool huge = is_huge(sigma);
+  const double scale = (huge ? 0.5 * sigma : sigma) * kRoot2;
+  const double x = std::sqrt(-std::log(Q)) * scale;
+  return huge ? 2.0 * x : x;
 }
 
 }  // namespace
 
+// On the common path 0 < P < 1, so L <= -P < 0 in every rounding mode and -L
+// equals |L|, which spares the compiler a negation and a register move.
 extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
-    if (P == 1.0) {
-      return INFINITY;  // the pole: no call into log1p
-    }
-    if (P == 0.0) {
-      return 0.0;  // also for P = -0; positive zero whatever sigma is
-    }
-    if (is_huge(sigma)) {
-      const double scale = (0.5 * sigma) * kRoot2;
-      return 2.0 * (std::sqrt(-std::log1p(-P)) * scale);
-    }
+    return special_Pinv(P, sigma);
   }
   const double scale = sigma * kRoot2;
   const double L = std::log1p(-P);
-  return std::sqrt(-L) * scale;
+  return std::sqrt(std::fabs(L)) * scale;
 }
 
+// On the common path 0 < Q < 1, so L = log(Q) < 0 and -L equals |L|.
 extern "C" double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
-    if (Q == 0.0) {
-      return INFINITY;  // the pole, also for Q = -0: no call into log
-    }
-    if (Q == 1.0) {
-      return 0.0;  // positive zero whatever sigma is
-    }
-    if (is_huge(sigma)) {
-      const double scale = (0.5 * sigma) * kRoot2;
-      return 2.0 * (std::sqrt(-std::log(Q)) * scale);
-    }
+    return special_Qinv(Q, sigma);
   }
   const double scale = sigma * kRoot2;
   const double L = std::log(Q);
-  return std::sqrt(-L) * scale;
+  return std::sqrt(std::fabs(L)) * scale;
 }
