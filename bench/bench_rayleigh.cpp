@@ -64,7 +64,7 @@ double boost_Q(double q, double s) {
 
 void throughput(benchmark::State& state, Fn fn, bool tails) {
   const Inputs& in = inputs(tails);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark idiom
     double sum = 0.0;
     for (std::size_t i = 0; i < kInputs; ++i) {
       sum += fn(in.p[i], in.sigma[i]);
@@ -77,7 +77,7 @@ void throughput(benchmark::State& state, Fn fn, bool tails) {
 void latency(benchmark::State& state, Fn fn, bool tails) {
   const Inputs& in = inputs(tails);
   double x = 0.0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): Google Benchmark idiom
     for (std::size_t i = 0; i < kInputs; ++i) {
       x = fn(in.p[i] + 0.0 * x, in.sigma[i]);
     }

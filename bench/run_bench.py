@@ -22,6 +22,17 @@ GOAL_FLOOR = 1.10  # vrx <= 1.10 x the bare closed form
 GOAL_BOOST = 0.85  # vrx <= 0.85 x Boost.Math
 
 
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown CPU"
+
+
 def run_google_benchmark(path, repetitions, min_time):
     cmd = [
         path,
@@ -155,7 +166,7 @@ def main():
     context, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
     scipy_ns = time_scipy(3 if args.quick else 9)
     rows = table(ns, scipy_ns)
-    print(f"machine: {platform.machine()}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
+    print(f"machine: {cpu_model()}, {platform.machine()}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
           f"{platform.platform()}; median of {reps} repetitions\n")
     print_table(rows, scipy_ns)
     threads = {k: v for k, v in ns.items() if isinstance(v, dict)}

@@ -81,8 +81,8 @@ std::vector<Domain> domains() {
       {"Q = 1-d, d 2^-53..1/2", Tail::upper, near_one, false},
       {"P, sigma 1e-300..1e300", Tail::lower, wide_sigma, true},
       {"Q, sigma 1e-300..1e300", Tail::upper, wide_sigma, true},
-      {"P, |sigma| > DBL_MAX/sqrt2", Tail::lower, huge_sigma, true},
-      {"Q, |sigma| > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
+      {"P, huge sigma > DBL_MAX/sqrt2", Tail::lower, huge_sigma, true},
+      {"Q, huge sigma > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
   };
 }
 
@@ -188,7 +188,7 @@ void print_header(bool markdown) {
 void print_row(const char* name, const Stats& s, bool markdown) {
   char worst[96];
   std::snprintf(worst, sizeof worst, "%a, %a", s.worst.p, s.worst.sigma);
-  const double n = static_cast<double>(s.count);
+  const auto n = static_cast<double>(s.count);
   if (markdown) {
     std::printf("| %s | %ld | %.3f | `%s` | %.3f | %.2f%% | %.4f%% |\n", name, s.count, s.max,
                 worst, s.sum / n, 100.0 * static_cast<double>(s.correctly_rounded) / n,
