@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #if defined(__GNUC__)
 #define VRX_COLD __attribute__((noinline, cold))
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 inline bool unlikely(bool cond) {
 #if defined(__GNUC__)
@@ -45,27 +47,29 @@ inline std::uint64_t bits(double x) {
   return u;
 }
 
-constexpr std::uint64_t kOne = 0x3FF0000000000000;  // 1.0
-constexpr std::uint64_t kTop = 0x7FE0000000000000;  // 2^1023
-constexpr std::uint64_t kInf = 0x7FF0000000000000;  // +inf
-constexpr std::uint64_t kAbs = 0x7FFFFFFFFFFFFFFF;  // all but the sign
+constexpr std::uint64_t kOneBits = 0x3FF0000000000000;  // 1.0
+constexpr std::uint64_t kTopBits = 0x7FE0000000000000;  // 2^1023
+constexpr std::uint64_t kInfBits = 0x7FF0000000000000;  // +inf
+constexpr std::uint64_t kAbsMask = 0x7FFFFFFFFFFFFFFF;  // all but the sign
 
 // False exactly when 0 < p < 1 and |sigma| < 2^1023, the common case. The
 // integer test sends +-0, 1, negative p, p > 1, inf, NaN and the top binade
 // of sigma to the slow path without touching the floating-point flags.
 inline bool is_special(double p, double sigma) {
-  return unlikely(bits(p) - 1U >= kOne - 1U || (bits(sigma) & kAbs) >= kTop);
+  return unlikely(bits(p) - 1U >= kOneBits - 1U || (bits(sigma) & kAbsMask) >= kTopBits);
 }
 
 // |sigma| in [2^1023, DBL_MAX], where sigma * sqrt2 may overflow.
-inline bool is_huge(double sigma) { return (bits(sigma) & kAbs) - kTop < kInf - kTop; }
+inline bool is_huge(double sigma) {
+  return (bits(sigma) & kAbsMask) - kTopBits < kInfBits - kTopBits;
+}
 
 // The slow paths: the boundary tests in order, then the closed form, with the
 // scale formed from sigma / 2 for huge sigma. Kept out of line so that the
 // common path is straight-line code.
 VRX_COLD double special_Pinv(double P, double sigma) {
   if (P == 1.0) {
-    return INFINITY;  // the pole: no call into log1p
+    return kInfinity;  // the pole: no call into log1p
   }
   if (P == 0.0) {
     return 0.0;  // also for P = -0; positive zero whatever sigma is
@@ -78,7 +82,7 @@ VRX_COLD double special_Pinv(double P, double sigma) {
 
 VRX_COLD double special_Qinv(double Q, double sigma) {
   if (Q == 0.0) {
-    return INFINITY;  // the pole, also for Q = -0: no call into log
+    return kInfinity;  // the pole, also for Q = -0: no call into log
   }
   if (Q == 1.0) {
     return 0.0;  // positive zero whatever sigma is

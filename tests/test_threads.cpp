@@ -14,7 +14,7 @@ using namespace vrx_test;
 
 TEST(Threads, ConcurrentCallsMatchSingleThreaded) {
   constexpr std::size_t kInputs = 20000;
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::mt19937_64 rng(3);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::vector<double> p(kInputs);
@@ -30,7 +30,7 @@ TEST(Threads, ConcurrentCallsMatchSingleThreaded) {
   std::vector<int> mismatches(kThreads, 0);
   std::vector<std::thread> threads;
   threads.reserve(kThreads);
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       for (int round = 0; round < 5; ++round) {
         for (std::size_t i = 0; i < kInputs; ++i) {
@@ -45,7 +45,7 @@ TEST(Threads, ConcurrentCallsMatchSingleThreaded) {
   for (std::thread& th : threads) {
     th.join();
   }
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     EXPECT_EQ(mismatches[t], 0) << "thread " << t;
   }
 }

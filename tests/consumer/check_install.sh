@@ -20,6 +20,8 @@ cmake --install "$work/build" >/dev/null
 
 libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
 test -f "$prefix/include/vrx/cdf_rayleigh.h"
+test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Pinv.3"
+test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Qinv.3"
 test -f "$libdir/cmake/vrx/vrx-config-version.cmake"
 if [ "$kind" = shared ]; then
   test -L "$libdir/libvrx.so" && test -f "$libdir/libvrx.so.1"
