@@ -6,12 +6,9 @@
 // probability depends on the previous result (p + 0 * x, which the compiler
 // cannot fold), so calls cannot overlap. Thread scaling runs the throughput
 // loop in 1..nproc threads at once.
-#include <vrx/cdf_rayleigh.h>
-
-#include "floor.hpp"
+#include "subjects.hpp"
 
 #include <benchmark/benchmark.h>
-#include <boost/math/distributions/rayleigh.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -52,15 +49,9 @@ const Inputs& inputs(bool tails) {
   return tails ? heavy : uniform;
 }
 
-using Fn = double (*)(double, double);
-
-double boost_P(double p, double s) {
-  return boost::math::quantile(boost::math::rayleigh_distribution<double>(s), p);
-}
-double boost_Q(double q, double s) {
-  return boost::math::quantile(
-      boost::math::complement(boost::math::rayleigh_distribution<double>(s), q));
-}
+using vrx_bench::Fn;
+using vrx_bench::kSubjects;
+using vrx_bench::Subject;
 
 void throughput(benchmark::State& state, Fn fn, bool tails) {
   const Inputs& in = inputs(tails);
@@ -86,23 +77,10 @@ void latency(benchmark::State& state, Fn fn, bool tails) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kInputs));
 }
 
-struct Subject {
-  const char* name;
-  Fn fn;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Subject subjects[] = {
-      {"vrx/Pinv", vrx_cdf_rayleigh_Pinv},
-      {"floor/Pinv", vrx_bench::floor_Pinv},
-      {"boost/Pinv", boost_P},
-      {"vrx/Qinv", vrx_cdf_rayleigh_Qinv},
-      {"floor/Qinv", vrx_bench::floor_Qinv},
-      {"boost/Qinv", boost_Q},
-  };
-  for (const Subject& s : subjects) {
+  for (const Subject& s : kSubjects) {
     for (const bool tails : {false, true}) {
       const std::string suffix = tails ? "/tails" : "/uniform";
       benchmark::RegisterBenchmark((std::string(s.name) + "/throughput" + suffix).c_str(),
@@ -112,7 +90,7 @@ int main(int argc, char** argv) {
     }
   }
   const int nproc = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  for (const Subject& s : {subjects[0], subjects[3]}) {
+  for (const Subject& s : {kSubjects[0], kSubjects[3]}) {
     auto* b = benchmark::RegisterBenchmark((std::string(s.name) + "/threads").c_str(), throughput,
                                            s.fn, false);
     b->UseRealTime();

@@ -9,8 +9,8 @@ count() {
     sed -n 's/.*Collected : *\([0-9]*\).*/\1/p; s/.*I *refs: *\([0-9,]*\).*/\1/p' | tr -d , | head -1
 }
 base=$(count none)
-printf '%-8s %s\n' subject "instructions/call"
-for s in vrx-P floor-P boost-P vrx-Q floor-Q boost-Q; do
+printf '%-11s %s\n' subject "instructions/call"
+for s in vrx/Pinv floor/Pinv boost/Pinv vrx/Qinv floor/Qinv boost/Qinv; do
   n=$(count "$s")
-  awk -v n="$n" -v b="$base" -v s="$s" 'BEGIN { printf "%-8s %.1f\n", s, (n - b) / 1048576 }'
+  awk -v n="$n" -v b="$base" -v s="$s" 'BEGIN { printf "%-11s %.1f\n", s, (n - b) / 1048576 }'
 done

@@ -10,7 +10,8 @@
 //     the directed rounding modes, where every rounding may cost one ulp),
 //     provided sigma * sqrt2 is normal: a subnormal scale carries fewer bits,
 //     by the documented order of operations;
-//   - an overflowing quantile gives +-inf (or +-DBL_MAX rounding inward).
+//   - an overflowing quantile gives +-inf (or +-DBL_MAX rounding inward), and
+//     a finite one never overflows, even where sigma * sqrt2 would.
 //
 // Input: 8 bytes p, 8 bytes sigma, 1 byte tail, 1 byte rounding mode.
 #include <vrx/cdf_rayleigh.h>
@@ -117,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(got) != HUGE_VAL && std::fabs(got) != DBL_MAX) {
       fail("wrong overflow", lower, p, sigma, got, mode);
     }
+  } else if (std::isinf(got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
+    fail("overflow of a finite quantile", lower, p, sigma, got, mode);
   } else if (std::isnormal(got) && scale_is_normal(sigma)) {
     const double bound = mode == FE_TONEAREST ? vrx_ulp::kUlpBoundTrue : 2 * vrx_ulp::kUlpBoundTrue;
     if (ulps(got, exact) > bound) {
