@@ -31,9 +31,22 @@ namespace {
 
 constexpr int kModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
 
-[[noreturn]] void fail(const char* what, bool lower, double p, double sigma, double got, int mode) {
-  std::fprintf(stderr, "%s: %cinv(%a, %a) = %a, rounding mode %d\n", what, lower ? 'P' : 'Q', p,
-               sigma, got, mode);
+constexpr int kSentinel = 4242;  // errno before the call
+
+// One call and what it left behind.
+struct Call {
+  bool lower;
+  double p;
+  double sigma;
+  int mode;
+  double got;
+  int flags;
+  int err;
+};
+
+[[noreturn]] void fail(const char* what, const Call& c) {
+  std::fprintf(stderr, "%s: %cinv(%a, %a) = %a, rounding mode %d\n", what, c.lower ? 'P' : 'Q', c.p,
+               c.sigma, c.got, c.mode);
   std::abort();
 }
 
@@ -63,68 +76,74 @@ double ulps(double got, long double exact) {
                              std::ldexp(1.0L, (e < -1022 ? -1022 : e) - 52));
 }
 
+// p = 1 or +-0: the exact constant, no flag, errno untouched.
+void check_boundary(const Call& c) {
+  const double expected = (c.p == 1.0) == c.lower ? HUGE_VAL : 0.0;
+  if (bits(c.got) != bits(expected)) {  // +0.0, never -0.0
+    fail("wrong boundary value", c);
+  }
+  if (c.flags != 0 || c.err != kSentinel) {
+    fail("boundary touched flags or errno", c);
+  }
+}
+
+// Every other p: NaN exactly outside (0, 1) or for a NaN sigma; otherwise the
+// sign of sigma, overflow only where the quantile overflows, and the bound.
+void check_value(const Call& c) {
+  const bool want_nan = !(c.p > 0.0 && c.p < 1.0) || std::isnan(c.sigma);
+  if (std::isnan(c.got) != want_nan) {
+    fail(want_nan ? "expected NaN" : "unexpected NaN", c);
+  }
+  if (want_nan) {
+    return;
+  }
+  if (std::signbit(c.got) != std::signbit(c.sigma)) {
+    fail("sign does not follow sigma", c);
+  }
+  const long double exact = reference(c.lower, c.p, c.sigma);
+  if (std::fabs(exact) > static_cast<long double>(DBL_MAX)) {
+    if (std::fabs(c.got) != HUGE_VAL && std::fabs(c.got) != DBL_MAX) {  // DBL_MAX rounding inward
+      fail("wrong overflow", c);
+    }
+  } else if (std::isinf(c.got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
+    fail("overflow of a finite quantile", c);
+  } else if (std::isnormal(c.got) && scale_is_normal(c.sigma)) {
+    const double bound =
+        c.mode == FE_TONEAREST ? vrx_ulp::kUlpBoundTrue : 2 * vrx_ulp::kUlpBoundTrue;
+    if (ulps(c.got, exact) > bound) {
+      fail("error above the bound", c);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 18) {
     return 0;
   }
-  double p = 0.0;
-  double sigma = 0.0;
-  std::memcpy(&p, data, sizeof p);
-  std::memcpy(&sigma, data + 8, sizeof sigma);
-  const bool lower = (data[16] & 1U) == 0;
-  const int mode = kModes[data[17] % 4];
+  Call c{};
+  std::memcpy(&c.p, data, sizeof c.p);
+  std::memcpy(&c.sigma, data + 8, sizeof c.sigma);
+  c.lower = (data[16] & 1U) == 0;
+  c.mode = kModes[data[17] % 4];
 
-  constexpr int kSentinel = 4242;
   const int saved = std::fegetround();
-  std::fesetround(mode);
+  std::fesetround(c.mode);
   std::feclearexcept(FE_ALL_EXCEPT);
   errno = kSentinel;
-  const double got = lower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
-  const int err = errno;
-  const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+  c.got = c.lower ? vrx_cdf_rayleigh_Pinv(c.p, c.sigma) : vrx_cdf_rayleigh_Qinv(c.p, c.sigma);
+  c.err = errno;
+  c.flags = std::fetestexcept(FE_ALL_EXCEPT);
   std::fesetround(saved);
 
-  if ((flags & FE_DIVBYZERO) != 0) {
-    fail("divide-by-zero raised", lower, p, sigma, got, mode);
+  if ((c.flags & FE_DIVBYZERO) != 0) {
+    fail("divide-by-zero raised", c);
   }
-  const bool is_one = p == 1.0;
-  const bool is_zero = p == 0.0;
-  if (is_one || is_zero) {
-    const double expected = is_one == lower ? HUGE_VAL : 0.0;
-    if (bits(got) != bits(expected)) {  // +0.0, never -0.0
-      fail("wrong boundary value", lower, p, sigma, got, mode);
-    }
-    if (flags != 0 || err != kSentinel) {
-      fail("boundary touched flags or errno", lower, p, sigma, got, mode);
-    }
-    return 0;
-  }
-  const bool inside = p > 0.0 && p < 1.0;
-  const bool want_nan = !inside || std::isnan(sigma);
-  if (std::isnan(got) != want_nan) {
-    fail(want_nan ? "expected NaN" : "unexpected NaN", lower, p, sigma, got, mode);
-  }
-  if (want_nan) {
-    return 0;
-  }
-  if (std::signbit(got) != std::signbit(sigma)) {
-    fail("sign does not follow sigma", lower, p, sigma, got, mode);
-  }
-  const long double exact = reference(lower, p, sigma);
-  if (std::fabs(exact) >
-      static_cast<long double>(DBL_MAX)) {  // overflow: +-inf or, rounding inward, +-DBL_MAX
-    if (std::fabs(got) != HUGE_VAL && std::fabs(got) != DBL_MAX) {
-      fail("wrong overflow", lower, p, sigma, got, mode);
-    }
-  } else if (std::isinf(got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
-    fail("overflow of a finite quantile", lower, p, sigma, got, mode);
-  } else if (std::isnormal(got) && scale_is_normal(sigma)) {
-    const double bound = mode == FE_TONEAREST ? vrx_ulp::kUlpBoundTrue : 2 * vrx_ulp::kUlpBoundTrue;
-    if (ulps(got, exact) > bound) {
-      fail("error above the bound", lower, p, sigma, got, mode);
-    }
+  if (c.p == 1.0 || c.p == 0.0) {
+    check_boundary(c);
+  } else {
+    check_value(c);
   }
   return 0;
 }
