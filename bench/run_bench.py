@@ -80,7 +80,7 @@ def time_scipy(repetitions):
     return result
 
 
-def table(ns, scipy_ns):
+def table(ns):
     rows = []
     for tail in ("Pinv", "Qinv"):
         for kind in ("throughput", "latency"):
@@ -114,16 +114,13 @@ def print_table(rows, scipy_ns):
 
 
 def goals(rows):
-    ok = True
     for tail in ("Pinv", "Qinv"):
         r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
                  and x["inputs"] == "uniform")
         f_ok = r["vrx/floor"] <= GOAL_FLOOR
         b_ok = r["vrx/boost"] <= GOAL_BOOST
-        ok = ok and f_ok and b_ok
         print(f"goal {tail}: vrx/floor {r['vrx/floor']:.3f} (<= {GOAL_FLOOR}: {'met' if f_ok else 'missed'}), "
               f"vrx/boost {r['vrx/boost']:.3f} (<= {GOAL_BOOST}: {'met' if b_ok else 'missed'})")
-    return ok
 
 
 def plot(rows, scipy_ns, path):
@@ -165,7 +162,7 @@ def main():
     reps = 3 if args.quick else 9
     context, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
     scipy_ns = time_scipy(3 if args.quick else 9)
-    rows = table(ns, scipy_ns)
+    rows = table(ns)
     print(f"machine: {cpu_model()}, {platform.machine()}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
           f"{platform.platform()}; median of {reps} repetitions\n")
     print_table(rows, scipy_ns)

@@ -135,7 +135,7 @@ double measure(Tail tail, Input in) {
   return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in));
 }
 
-Stats run_domain(const Domain& d, std::size_t index, long count, int threads) {
+Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bool keep) {
   std::vector<Stats> parts(static_cast<std::size_t>(threads));
   std::vector<std::thread> pool;
   pool.reserve(parts.size());
@@ -149,7 +149,7 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads) {
         while (d.normal_results && !std::isnormal(evaluate(d.tail, in))) {
           in = d.generate(rng);
         }
-        parts[t].add(in, measure(d.tail, in), i % 64 == 0);
+        parts[t].add(in, measure(d.tail, in), keep && i % 64 == 0);
       }
     });
   }
@@ -249,10 +249,11 @@ int main(int argc, char** argv) {
   double worst = 0.0;
   const std::vector<Domain> all = domains();
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const Stats s = run_domain(all[i], i, count, threads);
+    const bool plotted = samples != nullptr && i < 6;  // the probability domains, sigma = 1
+    const Stats s = run_domain(all[i], i, count, threads, plotted);
     print_row(all[i].name, s, markdown);
     worst = std::max(worst, s.max);
-    if (samples != nullptr && i < 6) {
+    if (plotted) {
       write_samples(samples, all[i].name, all[i].tail, s);
     }
   }
