@@ -11,12 +11,17 @@
 // positive and finite, so the sign of x is the sign of sigma.
 //
 // When |sigma| >= 2^1023 the scale can overflow although x may not; there the
-// scale is formed from sigma / 2 and the product doubled. Both steps are exact
-// in binary, so the result is the same rounding of the same product, and a
-// true overflow still gives +-inf.
+// result is twice the one for sigma / 2. Halving and doubling are exact in
+// binary, so the result is the same rounding of the same product, and a true
+// overflow still gives +-inf.
+//
+// Where double expressions are carried wider (the x87 unit, FLT_EVAL_METHOD
+// 2), the scale, L and the result are rounded to binary64 explicitly; only
+// the root and the product may keep the wider format.
 
 #include <vrx/cdf_rayleigh.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +37,18 @@ namespace {
 
 constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Rounds x to binary64. With FLT_EVAL_METHOD 0 or 1 every double expression
+// already is; otherwise a value is rounded only when stored, and a volatile
+// store is one the compiler can neither drop nor move.
+inline double binary64(double x) {
+#if FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1
+  return x;
+#else
+  volatile double stored = x;
+  return stored;
+#endif
+}
 
 inline bool unlikely(bool cond) {
 #if defined(__GNUC__)
@@ -64,54 +81,63 @@ inline bool is_huge(double sigma) {
   return (bits(sigma) & kAbsMask) - kTopBits < kInfBits - kTopBits;
 }
 
-// The slow paths: the boundary tests in order, then the closed form, with the
-// scale formed from sigma / 2 for huge sigma. Kept out of line so that the
-// common path is straight-line code.
-VRX_COLD double special_Pinv(double P, double sigma) {
+// The closed form, shared by the common and the slow path so that both give
+// the same bits. Inside (0, 1) L < 0 in every rounding mode, so -L is |L|,
+// which spares a negation; outside, -L and |L| may differ, so -L is kept.
+inline double lower(double P, double sigma, bool inside) {
+  const double scale = binary64(sigma * kRoot2);
+  const double L = binary64(std::log1p(-P));
+  return binary64(std::sqrt(inside ? std::fabs(L) : -L) * scale);
+}
+
+inline double upper(double Q, double sigma, bool inside) {
+  const double scale = binary64(sigma * kRoot2);
+  const double L = binary64(std::log(Q));
+  return binary64(std::sqrt(inside ? std::fabs(L) : -L) * scale);
+}
+
+}  // namespace
+
+// The slow paths: the boundary tests in order, huge sigma through sigma / 2,
+// and every other input (P outside (0, 1), NaN, sigma infinite or NaN) by
+// the closed form. Kept out of line so that the common path is straight-line
+// code.
+VRX_COLD static double special_Pinv(double P, double sigma) {
   if (P == 1.0) {
     return kInfinity;  // the pole: no call into log1p
   }
   if (P == 0.0) {
     return 0.0;  // also for P = -0; positive zero whatever sigma is
   }
-  const bool huge = is_huge(sigma);
-  const double scale = (huge ? 0.5 * sigma : sigma) * kRoot2;
-  const double x = std::sqrt(-std::log1p(-P)) * scale;
-  return huge ? 2.0 * x : x;
+  if (is_huge(sigma)) {
+    return binary64(2.0 * vrx_cdf_rayleigh_Pinv(P, 0.5 * sigma));  // doubling may overflow
+  }
+  return lower(P, sigma, false);
 }
 
-VRX_COLD double special_Qinv(double Q, double sigma) {
+VRX_COLD static double special_Qinv(double Q, double sigma) {
   if (Q == 0.0) {
     return kInfinity;  // the pole, also for Q = -0: no call into log
   }
   if (Q == 1.0) {
     return 0.0;  // positive zero whatever sigma is
   }
-  const bool huge = is_huge(sigma);
-  const double scale = (huge ? 0.5 * sigma : sigma) * kRoot2;
-  const double x = std::sqrt(-std::log(Q)) * scale;
-  return huge ? 2.0 * x : x;
+  if (is_huge(sigma)) {
+    return binary64(2.0 * vrx_cdf_rayleigh_Qinv(Q, 0.5 * sigma));
+  }
+  return upper(Q, sigma, false);
 }
 
-}  // namespace
-
-// On the common path 0 < P < 1, so L <= -P < 0 in every rounding mode and -L
-// equals |L|, which spares the compiler a negation and a register move.
 extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
     return special_Pinv(P, sigma);
   }
-  const double scale = sigma * kRoot2;
-  const double L = std::log1p(-P);
-  return std::sqrt(std::fabs(L)) * scale;
+  return lower(P, sigma, true);
 }
 
-// On the common path 0 < Q < 1, so L = log(Q) < 0 and -L equals |L|.
 extern "C" double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
     return special_Qinv(Q, sigma);
   }
-  const double scale = sigma * kRoot2;
-  const double L = std::log(Q);
-  return std::sqrt(std::fabs(L)) * scale;
+  return upper(Q, sigma, true);
 }

@@ -6,7 +6,7 @@
 //   - inside (0, 1) the sign of the result is the sign of sigma;
 //   - never the divide-by-zero flag;
 //   - where the result is finite and normal, agreement with an independent
-//     long double evaluation within the bound of tools/ulp.hpp (doubled in
+//     long double evaluation within the bound of tools/ulp.h (doubled in
 //     the directed rounding modes, where every rounding may cost one ulp),
 //     provided sigma * sqrt2 is normal: a subnormal scale carries fewer bits,
 //     by the documented order of operations;
@@ -16,7 +16,7 @@
 // Input: 8 bytes p, 8 bytes sigma, 1 byte tail, 1 byte rounding mode.
 #include <vrx/cdf_rayleigh.h>
 
-#include "ulp.hpp"
+#include "ulp.h"
 
 #include <cerrno>
 #include <cfenv>
@@ -109,7 +109,7 @@ void check_value(const Call& c) {
     fail("overflow of a finite quantile", c);
   } else if (std::isnormal(c.got) && scale_is_normal(c.sigma)) {
     const double bound =
-        c.mode == FE_TONEAREST ? vrx_ulp::kUlpBoundTrue : 2 * vrx_ulp::kUlpBoundTrue;
+        c.mode == FE_TONEAREST ? vrx_ulp_bound_true : 2 * vrx_ulp_bound_true;
     if (ulps(c.got, exact) > bound) {
       fail("error above the bound", c);
     }

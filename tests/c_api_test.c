@@ -1,8 +1,21 @@
-/* The header compiles as strict C99 and both functions link and run from C. */
+/*
+ * The header compiles as strict C99, both functions link and run from C, and
+ * with a path argument every row of the reference table is within the error
+ * bound: a C-only check for C libraries that come without a C++ runtime.
+ *
+ *   vrx_c_api [REFERENCE_TABLE]
+ */
 #include <vrx/cdf_rayleigh.h>
+
+#include "ulp.h"
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
+
+/* x != x rather than isnan, whose macro form warns under -Wconversion on
+ * some C libraries. */
+static int is_nan(double x) { return x != x; }
 
 static int check(const char* what, double got, double expected) {
   if (!(fabs(got - expected) <= 1e-10 * fabs(expected)) && !(got == expected)) {
@@ -12,14 +25,55 @@ static int check(const char* what, double got, double expected) {
   return 0;
 }
 
-int main(void) {
+/* Rows "P|Q p sigma exact" (hex floats); '#' starts a comment line. */
+static int check_reference(const char* path) {
+  char line[256];
+  char tail = 0;
+  char p[64];
+  char sigma[64];
+  char exact[64];
+  int rows = 0;
+  int failures = 0;
+  double worst = 0.0;
+  FILE* in = fopen(path, "r");
+  if (in == NULL) {
+    fprintf(stderr, "cannot read %s\n", path);
+    return 1;
+  }
+  while (fgets(line, sizeof line, in) != NULL) {
+    double got = 0.0;
+    double x = 0.0;
+    double err = 0.0;
+    if (line[0] == '#' || sscanf(line, " %c %63s %63s %63s", &tail, p, sigma, exact) != 4) {
+      continue;
+    }
+    got = (tail == 'P' ? vrx_cdf_rayleigh_Pinv : vrx_cdf_rayleigh_Qinv)(strtod(p, NULL),
+                                                                        strtod(sigma, NULL));
+    x = strtod(exact, NULL);
+    err = vrx_ulp_error(got, x);
+    worst = err > worst ? err : worst;
+    ++rows;
+    if (!(err <= vrx_ulp_bound)) {
+      fprintf(stderr, "%cinv(%s, %s) = %a, exact %s: %.3f ulp\n", tail, p, sigma, got, exact, err);
+      ++failures;
+    }
+  }
+  fclose(in);
+  printf("worst error on %d reference rows: %.3f ulp (bound %.2f)\n", rows, worst, vrx_ulp_bound);
+  return failures + (rows < 500);
+}
+
+int main(int argc, char** argv) {
   int failures = 0;
   failures += check("Pinv(0.75, 2)", vrx_cdf_rayleigh_Pinv(0.75, 2.0), 3.33021844463);
   failures += check("Qinv(0.25, 2)", vrx_cdf_rayleigh_Qinv(0.25, 2.0), 3.33021844463);
   failures += check("Pinv(1, 1)", vrx_cdf_rayleigh_Pinv(1.0, 1.0), HUGE_VAL);
   failures += check("Qinv(1, 1)", vrx_cdf_rayleigh_Qinv(1.0, 1.0), 0.0);
-  failures += !isnan(vrx_cdf_rayleigh_Pinv(1.5, 1.0));
-  failures += !isnan(vrx_cdf_rayleigh_Qinv(-1.0, 1.0));
+  failures += !is_nan(vrx_cdf_rayleigh_Pinv(1.5, 1.0));
+  failures += !is_nan(vrx_cdf_rayleigh_Qinv(-1.0, 1.0));
+  if (argc > 1) {
+    failures += check_reference(argv[1]);
+  }
   if (failures == 0) {
     puts("C API: ok");
   }

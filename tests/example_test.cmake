@@ -1,9 +1,12 @@
 # Runs the example: the demonstration, a query, and malformed arguments.
-# usage: cmake -DEXAMPLE=path -P example_test.cmake
+# usage: cmake -DEXAMPLE=path [-DEMULATOR="qemu-aarch64 -L /usr/aarch64-linux-gnu"] -P example_test.cmake
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
 function(run expected_status expected_out expected_err)
-  execute_process(COMMAND ${EXAMPLE} ${ARGN} RESULT_VARIABLE status
+  execute_process(COMMAND ${emulator} ${EXAMPLE} ${ARGN} RESULT_VARIABLE status
     OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE "\r\n" "\n" out "${out}")  # a Windows program's text mode
+  string(REPLACE "\r\n" "\n" err "${err}")
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "'${ARGN}': exit status ${status}, expected ${expected_status}\n${out}${err}")
   endif()

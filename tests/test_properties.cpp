@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -16,14 +17,14 @@ TEST(Properties, TinyLowerTailIsSqrtTwoP) {
   for (const double p : {kDenormMin, 0x1p-1060, DBL_MIN, 1e-300, 1e-200, 1e-100, 1e-40, 0x1p-60}) {
     for (const double sigma : {1.0, 3.0, -0.25}) {
       const double expected = sigma * std::sqrt(2.0 * p);
-      EXPECT_LE(ulp_error(vrx_cdf_rayleigh_Pinv(p, sigma), expected), kUlpBound)
+      EXPECT_LE(vrx_ulp_error(vrx_cdf_rayleigh_Pinv(p, sigma), expected), vrx_ulp_bound)
           << "p = " << p << ", sigma = " << sigma;
     }
   }
 }
 
 // For p >= 1/2 the double 1 - p is exact, so both tails describe the same
-// point; each is within kUlpBoundTrue of it.
+// point; each is within vrx_ulp_bound_true of it.
 TEST(Properties, LowerTailMatchesUpperTailOfComplement) {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> half(0.5, 1.0);
@@ -31,7 +32,8 @@ TEST(Properties, LowerTailMatchesUpperTailOfComplement) {
     const double p = i < 53 ? 1.0 - std::ldexp(1.0, -1 - i) : half(rng);
     const double lower = vrx_cdf_rayleigh_Pinv(p, 1.0);
     const double upper = vrx_cdf_rayleigh_Qinv(1.0 - p, 1.0);
-    ASSERT_LE(ulp_error(lower, upper), 2.0 * kUlpBoundTrue) << std::hexfloat << "p = " << p;
+    ASSERT_LE(vrx_ulp_error(lower, upper), 2.0 * vrx_ulp_bound_true)
+        << std::hexfloat << "p = " << p;
   }
 }
 
@@ -81,27 +83,33 @@ TEST(Properties, MonotoneAcrossAdjacentDoubles) {
 }
 
 // The result is exactly the documented order of operations, rounded at each
-// step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale.
+// step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale. Where
+// arithmetic is wider than binary64 the count of last-bit differences is
+// printed.
 TEST(Properties, BitForBitTheDocumentedOrder) {
   std::mt19937_64 rng(11);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_real_distribution<double> exponent(-1000.0, 1000.0);
-  for (int i = 0; i < 100000; ++i) {
+  constexpr int kInputs = 100000;
+  int differ = 0;
+  for (int i = 0; i < kInputs; ++i) {
     const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
     const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * std::pow(2.0, exponent(rng) / 1.1);
-    const double scale = sigma * kRoot2;
-    const double lower = std::sqrt(-std::log1p(-p)) * scale;
-    const double upper = std::sqrt(-std::log(p)) * scale;
-    ASSERT_EQ(bits(vrx_cdf_rayleigh_Pinv(p, sigma)), bits(lower))
-        << std::hexfloat << p << " " << sigma;
-    ASSERT_EQ(bits(vrx_cdf_rayleigh_Qinv(p, sigma)), bits(upper))
-        << std::hexfloat << p << " " << sigma;
+    for (const Tail& tail : {kPinv, kQinv}) {
+      const double got = tail.fn(p, sigma);
+      const double order = documented_order(tail, p, sigma);
+      differ += static_cast<int>(bits(got) != bits(order));
+      ASSERT_TRUE(same_as_documented_order(got, order))
+          << tail.name << std::hexfloat << "(" << p << ", " << sigma << ")";
+    }
   }
+  std::printf("%d of %d results differ from the binary64 order in the last bit\n", differ,
+              2 * kInputs);
 }
 
 // In the top binade of sigma the scale is formed from sigma / 2: the result
-// must be exactly the one the documented order gives wherever that order does
-// not overflow, and twice the result at sigma / 2 everywhere.
+// must be exactly twice the result at sigma / 2 everywhere, and the one the
+// documented order gives wherever that order does not overflow.
 TEST(Properties, TopBinadeOfSigmaIsExact) {
   std::mt19937_64 rng(13);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -110,12 +118,11 @@ TEST(Properties, TopBinadeOfSigmaIsExact) {
     const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * 0x1p1023 * (1.0 + unit(rng));
     for (const Tail& tail : {kPinv, kQinv}) {
       const double got = tail.fn(p, sigma);
-      ASSERT_EQ(bits(got), bits(2.0 * tail.fn(p, 0.5 * sigma)))
+      ASSERT_EQ(bits(got), bits(binary64(2.0 * tail.fn(p, 0.5 * sigma))))
           << std::hexfloat << p << " " << sigma;
-      const double scale = sigma * kRoot2;
-      if (std::isfinite(scale)) {
-        const double L = tail.fn == vrx_cdf_rayleigh_Pinv ? std::log1p(-p) : std::log(p);
-        ASSERT_EQ(bits(got), bits(std::sqrt(-L) * scale)) << std::hexfloat << p << " " << sigma;
+      if (std::isfinite(binary64(sigma * kRoot2))) {
+        ASSERT_TRUE(same_as_documented_order(got, documented_order(tail, p, sigma)))
+            << tail.name << std::hexfloat << "(" << p << ", " << sigma << ")";
       }
     }
   }

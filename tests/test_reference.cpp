@@ -49,13 +49,13 @@ TEST(Reference, WithinTheStatedUlpBound) {
   for (const Row& r : rows) {
     const Quantile fn = r.tail == 'P' ? vrx_cdf_rayleigh_Pinv : vrx_cdf_rayleigh_Qinv;
     const double got = fn(r.p, r.sigma);
-    const double err = ulp_error(got, r.exact);
+    const double err = vrx_ulp_error(got, r.exact);
     worst = std::max(worst, err);
-    EXPECT_LE(err, kUlpBound) << r.tail << "inv(" << std::hexfloat << r.p << ", " << r.sigma
-                              << ") = " << got << ", exact " << r.exact;
+    EXPECT_LE(err, vrx_ulp_bound) << r.tail << "inv(" << std::hexfloat << r.p << ", " << r.sigma
+                                  << ") = " << got << ", exact " << r.exact;
   }
   std::printf("worst error on %zu reference rows: %.3f ulp (bound %.2f)\n", rows.size(), worst,
-              kUlpBound);
+              vrx_ulp_bound);
   RecordProperty("worst_ulp", std::to_string(worst));
 }
 

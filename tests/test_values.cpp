@@ -61,11 +61,22 @@ TEST(SigmaRules, ZerosInfinitiesAndNaNPassThrough) {
 
 // sigma * sqrt(2) overflows for |sigma| above DBL_MAX / sqrt(2), although the
 // quantile itself may be finite: the scale is formed from sigma / 2 instead.
+// Exact quantiles from MPFR; the bits are those of the documented order with
+// the scale halved and the product doubled.
 TEST(HugeSigma, FiniteQuantileStaysFinite) {
-  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.3, 1.5e308), 1.2669006463508872e308);
-  EXPECT_EQ(vrx_cdf_rayleigh_Pinv(0.3, -1.5e308), -1.2669006463508872e308);
-  EXPECT_NEAR(vrx_cdf_rayleigh_Qinv(0.7, 1.5e308) / 1.2669006463508872e308, 1.0, 1e-15);
-  EXPECT_NEAR(vrx_cdf_rayleigh_Pinv(1e-300, DBL_MAX) / 2.5423220123072924e158, 1.0, 1e-15);
+  const Worked kHuge[] = {
+      {kPinv, 0.3, 1.5e308, 1.2669006463508872e308},
+      {kPinv, 0.3, -1.5e308, -1.2669006463508872e308},
+      {kQinv, 0.7, 1.5e308, 1.2669006463508874e308},
+      {kPinv, 1e-300, DBL_MAX, 2.5423220123072924e158},
+  };
+  for (const Worked& w : kHuge) {
+    const double got = w.tail.fn(w.p, w.sigma);
+    EXPECT_LE(vrx_ulp_error(got, w.expected), vrx_ulp_bound)
+        << w.tail.name << "(" << w.p << ", " << w.sigma << ")";
+    EXPECT_TRUE(same_as_documented_order(got, 2.0 * documented_order(w.tail, w.p, 0.5 * w.sigma)))
+        << w.tail.name << "(" << w.p << ", " << w.sigma << ")";
+  }
 }
 
 TEST(HugeSigma, TrueOverflowIsInfinite) {
@@ -75,7 +86,25 @@ TEST(HugeSigma, TrueOverflowIsInfinite) {
   EXPECT_EQ(vrx_cdf_rayleigh_Qinv(1e-300, 0x1p1023), kInf);
 }
 
-// No quantile exists: NaN, with "invalid" raised by log1p, log or sqrt.
+#if defined(__STDC_IEC_559__)
+constexpr bool kAnnexF = true;
+#else
+constexpr bool kAnnexF = false;
+#endif
+
+// The flags that the platform's own log1p or log and sqrt raise for the
+// steps of the closed form at p.
+int flags_of_the_steps(const Tail& tail, double p) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const double L = binary64(tail.lower ? std::log1p(-p) : std::log(p));
+  binary64(std::sqrt(-L));  // for its flags
+  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO);
+}
+
+// No quantile exists: NaN. An IEEE 754 math library (Annex F) raises
+// "invalid" in log1p, log or sqrt; elsewhere the flags are the ones the
+// platform's functions raise for the same steps (mingw-w64's log and log1p
+// raise none).
 TEST(OutOfRange, NaNAndInvalid) {
   const double kOutside[] = {
       -kDenormMin,       -DBL_MIN, -0.25, -1.0,  -2.0,    -DBL_MAX, -kInf,  // below 0
@@ -83,12 +112,13 @@ TEST(OutOfRange, NaNAndInvalid) {
   };
   for (const Tail& tail : {kPinv, kQinv}) {
     for (const double p : kOutside) {
+      const int expected = kAnnexF ? FE_INVALID : flags_of_the_steps(tail, p);
       for (const double sigma : {1.0, -2.0, 1.5e308}) {
         std::feclearexcept(FE_ALL_EXCEPT);
         const double got = tail.fn(p, sigma);
         const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO);
         EXPECT_TRUE(std::isnan(got)) << tail.name << "(" << p << ", " << sigma << ")";
-        EXPECT_EQ(flags, FE_INVALID) << tail.name << "(" << p << ", " << sigma << ")";
+        EXPECT_EQ(flags, expected) << tail.name << "(" << p << ", " << sigma << ")";
       }
     }
   }

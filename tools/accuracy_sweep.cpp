@@ -1,7 +1,7 @@
 // Measures both quantile functions against the exact quantile from MPFR
 // (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
 // and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds
-// the bound stated in ulp.hpp.
+// the bound stated in ulp.h.
 //
 //   accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]
 //
@@ -10,7 +10,7 @@
 #include <vrx/cdf_rayleigh.h>
 
 #include "reference.hpp"
-#include "ulp.hpp"
+#include "ulp.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     std::fclose(samples);
   }
 
-  std::printf("\nworst error %.3f ulp, bound %.2f ulp: %s\n", worst, vrx_ulp::kUlpBoundTrue,
-              worst <= vrx_ulp::kUlpBoundTrue ? "within bound" : "BOUND EXCEEDED");
-  return worst <= vrx_ulp::kUlpBoundTrue ? 0 : 1;
+  std::printf("\nworst error %.3f ulp, bound %.2f ulp: %s\n", worst, vrx_ulp_bound_true,
+              worst <= vrx_ulp_bound_true ? "within bound" : "BOUND EXCEEDED");
+  return worst <= vrx_ulp_bound_true ? 0 : 1;
 }
