@@ -16,8 +16,9 @@
 // overflow still gives +-inf.
 //
 // Where double expressions are carried wider (the x87 unit, FLT_EVAL_METHOD
-// 2), the scale, L and the result are rounded to binary64 explicitly; only
-// the root and the product may keep the wider format.
+// 2), every step is rounded to binary64 explicitly. The square root and the
+// product are then rounded twice, to the wide format and to binary64, which
+// can differ from one rounding in the last bit, rarely.
 
 #include <vrx/cdf_rayleigh.h>
 
@@ -87,13 +88,15 @@ inline bool is_huge(double sigma) {
 inline double lower(double P, double sigma, bool inside) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log1p(-P));
-  return binary64(std::sqrt(inside ? std::fabs(L) : -L) * scale);
+  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  return binary64(root * scale);
 }
 
 inline double upper(double Q, double sigma, bool inside) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log(Q));
-  return binary64(std::sqrt(inside ? std::fabs(L) : -L) * scale);
+  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  return binary64(root * scale);
 }
 
 }  // namespace
@@ -101,7 +104,12 @@ inline double upper(double Q, double sigma, bool inside) {
 // The slow paths: the boundary tests in order, huge sigma through sigma / 2,
 // and every other input (P outside (0, 1), NaN, sigma infinite or NaN) by
 // the closed form. Kept out of line so that the common path is straight-line
-// code.
+// code. Huge sigma calls the public function again, so that its result comes
+// from the common path's very code: the compiler may expand sqrt differently
+// in a function it optimises for size (a library call, on mingw-w64 one that
+// rounds differently). sigma / 2 is below 2^1023, so the recursion ends at
+// the second level.
+// NOLINTNEXTLINE(misc-no-recursion): two levels at most, as above
 VRX_COLD static double special_Pinv(double P, double sigma) {
   if (P == 1.0) {
     return kInfinity;  // the pole: no call into log1p
@@ -115,6 +123,7 @@ VRX_COLD static double special_Pinv(double P, double sigma) {
   return lower(P, sigma, false);
 }
 
+// NOLINTNEXTLINE(misc-no-recursion)
 VRX_COLD static double special_Qinv(double Q, double sigma) {
   if (Q == 0.0) {
     return kInfinity;  // the pole, also for Q = -0: no call into log
@@ -128,6 +137,7 @@ VRX_COLD static double special_Qinv(double Q, double sigma) {
   return upper(Q, sigma, false);
 }
 
+// NOLINTNEXTLINE(misc-no-recursion)
 extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
     return special_Pinv(P, sigma);
@@ -135,6 +145,7 @@ extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   return lower(P, sigma, true);
 }
 
+// NOLINTNEXTLINE(misc-no-recursion)
 extern "C" double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
     return special_Qinv(Q, sigma);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <random>
@@ -84,14 +85,15 @@ TEST(Properties, MonotoneAcrossAdjacentDoubles) {
 
 // The result is exactly the documented order of operations, rounded at each
 // step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale. Where
-// arithmetic is wider than binary64 the count of last-bit differences is
-// printed.
+// arithmetic is wider than binary64 the count and size of the differences
+// are printed.
 TEST(Properties, BitForBitTheDocumentedOrder) {
   std::mt19937_64 rng(11);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_real_distribution<double> exponent(-1000.0, 1000.0);
   constexpr int kInputs = 100000;
   int differ = 0;
+  double worst = 0.0;
   for (int i = 0; i < kInputs; ++i) {
     const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
     const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * std::pow(2.0, exponent(rng) / 1.1);
@@ -99,12 +101,13 @@ TEST(Properties, BitForBitTheDocumentedOrder) {
       const double got = tail.fn(p, sigma);
       const double order = documented_order(tail, p, sigma);
       differ += static_cast<int>(bits(got) != bits(order));
+      worst = std::max(worst, vrx_ulp_error(got, order));
       ASSERT_TRUE(same_as_documented_order(got, order))
           << tail.name << std::hexfloat << "(" << p << ", " << sigma << ")";
     }
   }
-  std::printf("%d of %d results differ from the binary64 order in the last bit\n", differ,
-              2 * kInputs);
+  std::printf("%d of %d results differ from the binary64 order, by at most %.0f ulp\n", differ,
+              2 * kInputs, worst);
 }
 
 // In the top binade of sigma the scale is formed from sigma / 2: the result
