@@ -108,8 +108,7 @@ void check_value(const Call& c) {
   } else if (std::isinf(c.got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
     fail("overflow of a finite quantile", c);
   } else if (std::isnormal(c.got) && scale_is_normal(c.sigma)) {
-    const double bound =
-        c.mode == FE_TONEAREST ? vrx_ulp_bound_true : 2 * vrx_ulp_bound_true;
+    const double bound = c.mode == FE_TONEAREST ? vrx_ulp_bound_true : 2 * vrx_ulp_bound_true;
     if (ulps(c.got, exact) > bound) {
       fail("error above the bound", c);
     }

@@ -1,7 +1,7 @@
 /*
- * The header compiles as strict C99, both functions link and run from C, and
- * with a path argument every row of the reference table is within the error
- * bound: a C-only check for C libraries that come without a C++ runtime.
+ * The header compiles as strict C99 and both functions link and run from C.
+ * Given the reference table, it checks instead that every row is within the
+ * error bound: the accuracy check for targets without a C++ runtime.
  *
  *   vrx_c_api [REFERENCE_TABLE]
  */
@@ -65,15 +65,15 @@ static int check_reference(const char* path) {
 
 int main(int argc, char** argv) {
   int failures = 0;
+  if (argc > 1) {
+    return check_reference(argv[1]) != 0;
+  }
   failures += check("Pinv(0.75, 2)", vrx_cdf_rayleigh_Pinv(0.75, 2.0), 3.33021844463);
   failures += check("Qinv(0.25, 2)", vrx_cdf_rayleigh_Qinv(0.25, 2.0), 3.33021844463);
   failures += check("Pinv(1, 1)", vrx_cdf_rayleigh_Pinv(1.0, 1.0), HUGE_VAL);
   failures += check("Qinv(1, 1)", vrx_cdf_rayleigh_Qinv(1.0, 1.0), 0.0);
   failures += !is_nan(vrx_cdf_rayleigh_Pinv(1.5, 1.0));
   failures += !is_nan(vrx_cdf_rayleigh_Qinv(-1.0, 1.0));
-  if (argc > 1) {
-    failures += check_reference(argv[1]);
-  }
   if (failures == 0) {
     puts("C API: ok");
   }

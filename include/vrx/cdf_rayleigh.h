@@ -7,9 +7,12 @@
  *
  * Both are plain C functions usable from C99 and from C++. They keep no state,
  * allocate nothing and are safe to call from any number of threads at once.
- * Nothing is reported besides the result: errno and the floating-point
- * exception flags are left as the math library's log1p, log and sqrt leave
- * them.
+ * Nothing is reported besides the result. At the four boundary probabilities
+ * no math function is called: no floating-point exception flag is raised and
+ * errno is untouched. For every other probability errno and the flags are
+ * left as the platform's log1p, log and sqrt leave them: with an IEEE 754
+ * math library (glibc, musl) a probability outside [0, 1] raises "invalid";
+ * some (mingw-w64's log and log1p) raise nothing there.
  */
 #ifndef VRX_CDF_RAYLEIGH_H
 #define VRX_CDF_RAYLEIGH_H
@@ -38,8 +41,8 @@ extern "C" {
  *     x = sigma * sqrt(2) * sqrt(-log1p(-P)).
  *
  * P = 1 gives +inf and P = +-0 gives +0.0, for every sigma (sigma is not
- * read). P outside [0, 1] or NaN gives NaN, raising "invalid" unless P is a
- * quiet NaN. sigma is not validated: for 0 < P < 1 the sign of the result is
+ * read), raising no flag. P outside [0, 1] or NaN gives NaN. sigma is not
+ * validated: for 0 < P < 1 the sign of the result is
  * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
  * NaN sigma gives NaN. Thread-safe and stateless.
  */
@@ -50,8 +53,8 @@ VRX_API double vrx_cdf_rayleigh_Pinv(double P, double sigma) VRX_NOEXCEPT;
  *     x = sigma * sqrt(2) * sqrt(-log(Q)).
  *
  * Q = +-0 gives +inf and Q = 1 gives +0.0, for every sigma (sigma is not
- * read). Q outside [0, 1] or NaN gives NaN, raising "invalid" unless Q is a
- * quiet NaN. sigma is not validated: for 0 < Q < 1 the sign of the result is
+ * read), raising no flag. Q outside [0, 1] or NaN gives NaN. sigma is not
+ * validated: for 0 < Q < 1 the sign of the result is
  * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
  * NaN sigma gives NaN. Thread-safe and stateless.
  */
