@@ -16,9 +16,9 @@
 // overflow still gives +-inf.
 //
 // Where double expressions are carried wider (the x87 unit, FLT_EVAL_METHOD
-// 2), every step is rounded to binary64 explicitly. The square root and the
-// product are then rounded twice, to the wide format and to binary64, which
-// can differ from one rounding in the last bit, rarely.
+// 2), every step is rounded to binary64 explicitly. The scale, the square
+// root and the product are then rounded twice, to the wide format and to
+// binary64, which now and then differs from one rounding by an ulp.
 
 #include <vrx/cdf_rayleigh.h>
 
@@ -30,8 +30,10 @@
 
 #if defined(__GNUC__)
 #define VRX_COLD __attribute__((noinline, cold))
+#define VRX_NOINLINE __attribute__((noinline))
 #else
 #define VRX_COLD
+#define VRX_NOINLINE
 #endif
 
 namespace {
@@ -82,35 +84,28 @@ inline bool is_huge(double sigma) {
   return (bits(sigma) & kAbsMask) - kTopBits < kInfBits - kTopBits;
 }
 
-// The closed form, shared by the common and the slow path so that both give
-// the same bits. Inside (0, 1) L < 0 in every rounding mode, so -L is |L|,
-// which spares a negation; outside, -L and |L| may differ, so -L is kept.
-inline double lower(double P, double sigma, bool inside) {
+// The closed form, out of line so that the common path and the slow path
+// run the very same instructions: inlined into code optimised for size, a
+// compiler may expand sqrt differently (as a library call, which on
+// mingw-w64 rounds differently from the instruction).
+VRX_NOINLINE double lower(double P, double sigma) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log1p(-P));
-  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(-L));
   return binary64(root * scale);
 }
 
-inline double upper(double Q, double sigma, bool inside) {
+VRX_NOINLINE double upper(double Q, double sigma) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log(Q));
-  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(-L));
   return binary64(root * scale);
 }
 
-}  // namespace
-
-// The slow paths: the boundary tests in order, huge sigma through sigma / 2,
-// and every other input (P outside (0, 1), NaN, sigma infinite or NaN) by
-// the closed form. Kept out of line so that the common path is straight-line
-// code. Huge sigma calls the public function again, so that its result comes
-// from the common path's very code: the compiler may expand sqrt differently
-// in a function it optimises for size (a library call, on mingw-w64 one that
-// rounds differently). sigma / 2 is below 2^1023, so the recursion ends at
-// the second level.
-// NOLINTNEXTLINE(misc-no-recursion): two levels at most, as above
-VRX_COLD static double special_Pinv(double P, double sigma) {
+// The slow paths: the boundary tests in order, then the closed form, of
+// sigma / 2 doubled for huge sigma. Kept out of line so that the common path
+// is straight-line code.
+VRX_COLD double special_Pinv(double P, double sigma) {
   if (P == 1.0) {
     return kInfinity;  // the pole: no call into log1p
   }
@@ -118,13 +113,12 @@ VRX_COLD static double special_Pinv(double P, double sigma) {
     return 0.0;  // also for P = -0; positive zero whatever sigma is
   }
   if (is_huge(sigma)) {
-    return binary64(2.0 * vrx_cdf_rayleigh_Pinv(P, 0.5 * sigma));  // doubling may overflow
+    return binary64(2.0 * lower(P, 0.5 * sigma));  // exact unless it overflows
   }
-  return lower(P, sigma, false);
+  return lower(P, sigma);
 }
 
-// NOLINTNEXTLINE(misc-no-recursion)
-VRX_COLD static double special_Qinv(double Q, double sigma) {
+VRX_COLD double special_Qinv(double Q, double sigma) {
   if (Q == 0.0) {
     return kInfinity;  // the pole, also for Q = -0: no call into log
   }
@@ -132,23 +126,23 @@ VRX_COLD static double special_Qinv(double Q, double sigma) {
     return 0.0;  // positive zero whatever sigma is
   }
   if (is_huge(sigma)) {
-    return binary64(2.0 * vrx_cdf_rayleigh_Qinv(Q, 0.5 * sigma));
+    return binary64(2.0 * upper(Q, 0.5 * sigma));
   }
-  return upper(Q, sigma, false);
+  return upper(Q, sigma);
 }
 
-// NOLINTNEXTLINE(misc-no-recursion)
+}  // namespace
+
 extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
     return special_Pinv(P, sigma);
   }
-  return lower(P, sigma, true);
+  return lower(P, sigma);
 }
 
-// NOLINTNEXTLINE(misc-no-recursion)
 extern "C" double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
     return special_Qinv(Q, sigma);
   }
-  return upper(Q, sigma, true);
+  return upper(Q, sigma);
 }
