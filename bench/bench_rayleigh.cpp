@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per-call cost of the quantile functions, called through the shared library
 // as clients call them, beside the bare closed form (floor.cpp) and
 // Boost.Math's Rayleigh quantiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bare closed form, the cost floor for the library: compiled in its own
 // translation unit so that it is called, not inlined, as the library is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls one subject 2^20 times over uniform probabilities, for counting
 // instructions under callgrind (bench/instructions.sh): instruction counts
 // are repeatable where timings on a shared machine are not.

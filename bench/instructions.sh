@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Instructions per call of each subject, counted by callgrind: the total of
 # 2^20 calls less the same loop calling a no-op, divided by 2^20.
 # usage: instructions.sh path/to/bench_instructions

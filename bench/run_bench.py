@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Runs the benchmarks and SciPy in one go and prints ns/call with the ratios
 vrx/floor and vrx/Boost for each tail.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the benchmarks time: vrx, the bare formula (floor.cpp) and Boost.Math,
 // for each tail, as plain function pointers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quantile functions of the Rayleigh distribution with scale sigma.
 //
 // The lower tail P(x) = 1 - exp(-x^2 / (2 sigma^2)) and the upper tail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tour of the Rayleigh quantile functions.
 //
 //   rayleigh_quantiles                 prints a short demonstration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: every bit pattern of (p, sigma), either tail, any
 // rounding mode. For each input it checks the contract of the header:
 //   - at the boundaries (Pinv: p = 1, +-0; Qinv: p = +-0, 1) the exact

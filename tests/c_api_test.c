@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The header compiles as strict C99 and both functions link and run from C.
  * Given the reference table, it checks instead that every row is within the

@@ -1,22 +1,29 @@
 #!/bin/sh
-# Checks the shared library and the module's object file:
-#   the only defined dynamic symbols are the two functions;
+# SPDX-License-Identifier: MIT
+# Checks the shared library, the module's object file and a program linked
+# against the library:
+#   the only defined dynamic symbols are the two functions, each at the
+#   default version VRX_1.0, and the version node itself;
 #   the only undefined functions are log, log1p and sqrt (and libc's weak
-#   start-up hooks); NEEDED names only libm and libc; no text relocations;
-#   the object has no writable data: empty .data and .bss, no TLS.
-# usage: check_artifact.sh LIBRARY OBJECT [READELF NM]   (the target's binutils)
+#   start-up hooks); NEEDED is libm and libc; no text relocations;
+#   the object has no writable data: empty .data and .bss, no TLS;
+#   the program records that it needs libvrx.so.1 at version VRX_1.0.
+# usage: check_artifact.sh LIBRARY OBJECT PROGRAM [READELF NM]   (the target's binutils)
 set -eu
 lib=$1
 obj=$2
-readelf=${3:-readelf}
-nm=${4:-nm}
+program=$3
+readelf=${4:-readelf}
+nm=${5:-nm}
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
 # nm, not readelf: readelf's columns shift where it adds notes such as
 # POWER's "[<localentry>: 8]".
-defined=$("$nm" -D --defined-only "$lib" | awk '{print $3}' | sort | tr '\n' ' ')
-[ "$defined" = "vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv " ] || fail "exported symbols: $defined"
+# The version node is an absolute symbol, which llvm-nm prints as VRX_1.0@@VRX_1.0.
+defined=$("$nm" -D --defined-only "$lib" | awk '$2 == "A" {sub(/@.*/, "", $3)} {print $3}' | sort | tr '\n' ' ')
+[ "$defined" = "VRX_1.0 vrx_cdf_rayleigh_Pinv@@VRX_1.0 vrx_cdf_rayleigh_Qinv@@VRX_1.0 " ] ||
+  fail "exported symbols: $defined"
 
 undefined=$("$nm" -D --undefined-only "$lib" | awk '{sub(/@.*/, "", $2); print $2}' | sort | tr '\n' ' ')
 for sym in $undefined; do
@@ -26,12 +33,14 @@ for sym in $undefined; do
   esac
 done
 
-for needed in $("$readelf" -d "$lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  case $needed in
-    libm.so.* | libc.so.*) ;;
-    *) fail "unexpected NEEDED entry: $needed" ;;
-  esac
-done
+needed=$("$readelf" -d "$lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
+case $needed in
+  "libc.so.6 libm.so.6 ") ;;
+  *) fail "NEEDED: $needed (expected libc and libm)" ;;
+esac
+
+"$readelf" -V -W "$program" | grep -A1 'File: libvrx\.so\.1 ' | grep -q 'Name: VRX_1\.0 ' ||
+  fail "$program does not record libvrx.so.1 at VRX_1.0"
 
 if "$readelf" -d "$lib" | grep -q -E 'TEXTREL|FLAGS.*TEXTREL'; then
   fail "text relocations"
@@ -44,5 +53,5 @@ fi
   }
   END { exit bad }' >&2 || status=1
 
-[ $status -eq 0 ] && echo "artifact: exports, imports, NEEDED, relocations and sections are as expected"
+[ $status -eq 0 ] && echo "artifact: exports and versions, imports, NEEDED, relocations and sections are as expected"
 exit $status

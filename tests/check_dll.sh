@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks the Windows DLL and its import library:
 #   the DLL exports exactly the two functions, by name;
 #   it needs no DLL but the C runtime and KERNEL32 (no libgcc, libstdc++ or

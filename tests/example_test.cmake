@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the example: the demonstration, a query, and malformed arguments.
 # usage: cmake -DEXAMPLE=path [-DEMULATOR="qemu-aarch64 -L /usr/aarch64-linux-gnu"] -P example_test.cmake
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four boundary probabilities return a constant before any arithmetic:
 // exact bits whatever sigma holds, no flag raised, errno untouched, in every
 // rounding mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties of the closed form that a wrong implementation breaks.
 #include "support.hpp"
 

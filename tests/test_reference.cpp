@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both functions against the committed table of exact quantiles
 // (tools/gen_reference, MPFR at 256 bits, correctly rounded to binary64).
 #include "support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Concurrent callers share nothing: every thread gets the single-threaded
 // results bit for bit.
 #include "support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worked values, the sigma rules, the mended overflow of sigma * sqrt(2), and
 // probabilities outside [0, 1].
 #include "support.hpp"

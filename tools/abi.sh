@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The shared library's ABI against the committed baseline tests/abi/libvrx.abi
 # (libabigail): exported functions, their types, NEEDED entries and SONAME.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures both quantile functions against the exact quantile from MPFR
 // (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
 // and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds

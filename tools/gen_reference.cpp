@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the reference table that tests/test_reference.cpp checks against:
 // one row per case, "tail p sigma exact" with hex-float numbers, the exact
 // quantile from MPFR rounded to binary64 (see reference.hpp).

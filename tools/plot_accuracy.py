@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plots the ulp error against the probability, for both tails, from the
 samples that `accuracy_sweep --samples FILE` writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact Rayleigh quantile, from MPFR, correctly rounded to binary64.
 //
 //   lower tail: x = sigma * sqrt(-2 log1p(-P))

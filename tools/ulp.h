@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Error measure and error bound shared by the tests (C and C++), the
  * accuracy sweep and the fuzzer.

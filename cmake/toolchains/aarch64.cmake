@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit ARM, glibc: Debian's g++-aarch64-linux-gnu; programs run under qemu-user.
 set(VRX_TRIPLET aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

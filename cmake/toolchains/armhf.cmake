@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit ARM hard-float, glibc: Debian's g++-arm-linux-gnueabihf; programs run under qemu-user.
 set(VRX_TRIPLET arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR armv7)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86 with x87 arithmetic (FLT_EVAL_METHOD 2), Debian's i686 default:
 # g++-i686-linux-gnu. Programs run natively through the target's own dynamic
 # loader and libraries where the kernel runs 32-bit code, else under qemu-user.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the Linux cross toolchains: Debian's cross compilers for
 # VRX_TRIPLET and the target's libraries under /usr/VRX_TRIPLET.
 set(CMAKE_SYSTEM_NAME Linux)

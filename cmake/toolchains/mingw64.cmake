@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows x86-64 (a DLL and its import library): Debian's
 # g++-mingw-w64-x86-64, the POSIX-threads variant (std::thread); programs run
 # under wine.

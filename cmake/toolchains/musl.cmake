@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # x86-64 Linux with musl's C library, programs linked statically: Debian's
 # musl-tools. musl-tools has a C toolchain only, so the library's source,
 # which needs no C++ runtime, is compiled by the host's g++ (the same x86-64

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # POWER little-endian, glibc: Debian's g++-powerpc64le-linux-gnu; programs run under qemu-user.
 set(VRX_TRIPLET powerpc64le-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)

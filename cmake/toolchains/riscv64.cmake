@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # RISC-V 64, glibc: Debian's g++-riscv64-linux-gnu; programs run under qemu-user.
 set(VRX_TRIPLET riscv64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # IBM Z (big-endian), glibc: Debian's g++-s390x-linux-gnu; programs run under qemu-user.
 set(VRX_TRIPLET s390x-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR s390x)

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * vrx/cdf_rayleigh.h - quantile functions of the Rayleigh distribution.
  *

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds and installs vrx (shared or static) into a fresh prefix, then builds
 # and runs a consumer against it twice: with find_package(vrx) and with
 # pkg-config and a plain compiler command.

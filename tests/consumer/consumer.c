@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Built against an installed vrx, once with CMake and once with pkg-config. */
 #include <vrx/cdf_rayleigh.h>
 

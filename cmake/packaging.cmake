@@ -1,0 +1,100 @@
+# SPDX-License-Identifier: MIT
+# Packages, with CPack, from a Release build configured by the package presets:
+#   Linux: Debian libvrx1 (runtime) and libvrx-dev (development), RPM vrx and
+#          vrx-devel, and a .tar.gz of the installed tree;
+#   Windows: a .zip with the DLL, its import library and the static library.
+# The development packages carry the static library too: a static build of
+# the same sources is made in static/ and packed with this one (the static
+# tree first, so that files both install, such as vrx.pc, come from this one).
+
+include(ExternalProject)
+ExternalProject_Add(vrx_static_tree
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${PROJECT_BINARY_DIR}/static
+  CMAKE_ARGS -DBUILD_SHARED_LIBS=OFF -DVRX_BUILD_TESTS=OFF -DVRX_BUILD_EXAMPLES=OFF
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DVRX_GZIP_MAN=${VRX_GZIP_MAN}
+    -DVRX_PACKAGE_PART=ON
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${PROJECT_BINARY_DIR}/static;vrx;ALL;/"
+  "${PROJECT_BINARY_DIR};vrx;ALL;/")
+
+set(CPACK_PACKAGE_NAME vrx)
+set(CPACK_PACKAGE_VENDOR "The vrx authors")
+set(CPACK_PACKAGE_CONTACT "The vrx authors <vrx@users.noreply.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rayleigh quantile functions for C and C++")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL Runtime Development)
+set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")  # of this version, for the changelog
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME windows-x86_64)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  install(FILES LICENSE CHANGELOG.md TYPE DOC COMPONENT Development)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB RPM TGZ)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+
+# Each Debian package has its copyright and changelog in /usr/share/doc/NAME.
+set(VRX_RUNTIME_PACKAGE libvrx${PROJECT_VERSION_MAJOR})
+set(VRX_DEV_PACKAGE libvrx-dev)
+configure_file(cmake/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/debian/changelog
+  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog VERBATIM)
+add_custom_target(vrx_debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+foreach(pair "Runtime;${VRX_RUNTIME_PACKAGE}" "Development;${VRX_DEV_PACKAGE}")
+  list(GET pair 0 component)
+  list(GET pair 1 package)
+  install(FILES cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endforeach()
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${VRX_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# An ldconfig trigger refreshes the linker cache (CPack's own postinst and
+# postrm call ldconfig too).
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv invert the lower and upper
+tails of the Rayleigh distribution in closed form, accurate to a few ulps
+down to the smallest probabilities, with exact results at the boundaries.
+.
+This package contains the shared library.")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${VRX_DEV_PACKAGE})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${VRX_RUNTIME_PACKAGE} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv invert the lower and upper
+tails of the Rayleigh distribution in closed form, accurate to a few ulps
+down to the smallest probabilities, with exact results at the boundaries.
+.
+This package contains the header, the static library, the CMake package
+and pkg-config files and the man pages.")
+
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_RUNTIME_PACKAGE_NAME vrx)
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_NAME vrx-devel)
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES "vrx = ${PROJECT_VERSION}")
+# Own only vrx's own directories, not the system's.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${CMAKE_INSTALL_FULL_LIBDIR}
+  ${CMAKE_INSTALL_FULL_LIBDIR}/cmake ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+  ${CMAKE_INSTALL_FULL_MANDIR} ${CMAKE_INSTALL_FULL_MANDIR}/man3)
+set(CPACK_RPM_RUNTIME_PACKAGE_SUMMARY "Rayleigh quantile functions for C and C++")
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_SUMMARY "Development files for vrx")
+
+include(CPack)
