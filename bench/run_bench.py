@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Runs the benchmarks and SciPy in one go and prints ns/call with the ratios
-vrx/floor and vrx/Boost for each tail.
+"""Runs the benchmarks, SciPy and the vrx ufuncs in one go and prints ns/call
+with the ratios vrx/floor and vrx/Boost for each tail, and the ufuncs' cost
+per element beside SciPy's and the C library's.
 
-  run_bench.py --bench build/bench/bench/bench_rayleigh [--docs docs] [--quick]
+  run_bench.py --bench build/bench/bench/bench_rayleigh [--python SITE_DIR]
+               [--docs docs] [--quick]
+
+SITE_DIR holds the built Python package vrx (build/measure/python/site).
 
 With --docs it also writes docs/bench-results.json and the bar chart
 docs/performance.png. The exit status is 0 whether or not the goals are met:
@@ -21,6 +25,8 @@ import time
 
 GOAL_FLOOR = 1.10  # vrx <= 1.10 x the bare closed form
 GOAL_BOOST = 0.85  # vrx <= 0.85 x Boost.Math
+GOAL_UFUNC_SCIPY = 0.40  # ufunc <= 0.40 x SciPy, per element
+GOAL_UFUNC_C = 1.3  # ufunc <= 1.3 x the C library's own call
 
 
 def cpu_model():
@@ -57,28 +63,51 @@ def run_google_benchmark(path, repetitions, min_time):
     return data["context"], ns
 
 
-def time_scipy(repetitions):
-    """Per-element cost of scipy.stats.rayleigh.ppf / isf on a 2^20 array."""
-    try:
-        import numpy as np
-        from scipy.stats import rayleigh
-    except ImportError:
-        return None
+def scipy_inputs():
+    """2^20 elements, drawn as the C benchmark draws its uniform inputs."""
+    import numpy as np
+
     rng = np.random.default_rng(1)
     p = rng.uniform(np.nextafter(0.0, 1.0), 1.0, 1 << 20)
     sigma = 0.5 + 1.5 * rng.uniform(size=p.size)
+    return p, sigma
+
+
+def per_element(fns, repetitions):
+    """Median cost per element of each fn(p, sigma) on the 2^20 inputs."""
+    p, sigma = scipy_inputs()
     result = {}
-    for name, fn in (("Pinv", rayleigh.ppf), ("Qinv", rayleigh.isf)):
-        best = []
+    for name, fn in fns:
+        runs = []
         for _ in range(repetitions):
             start = time.perf_counter()
-            fn(p, scale=sigma)
-            best.append((time.perf_counter() - start) / p.size * 1e9)
-        result[name] = statistics.median(best)
-    import scipy
+            fn(p, sigma)
+            runs.append((time.perf_counter() - start) / p.size * 1e9)
+        result[name] = statistics.median(runs)
+    return result
 
+
+def time_scipy(repetitions):
+    """Per-element cost of scipy.stats.rayleigh.ppf / isf on a 2^20 array."""
+    try:
+        import scipy
+        from scipy.stats import rayleigh
+    except ImportError:
+        return None
+    result = per_element((("Pinv", lambda p, s: rayleigh.ppf(p, scale=s)),
+                          ("Qinv", lambda p, s: rayleigh.isf(p, scale=s))), repetitions)
     result["version"] = scipy.__version__
     return result
+
+
+def time_ufuncs(site_dir, repetitions):
+    """Per-element cost of vrx.cdf_rayleigh_Pinv / Qinv on a 2^20 array."""
+    if not site_dir:
+        return None
+    sys.path.insert(0, site_dir)
+    import vrx
+
+    return per_element((("Pinv", vrx.cdf_rayleigh_Pinv), ("Qinv", vrx.cdf_rayleigh_Qinv)), repetitions)
 
 
 def table(ns):
@@ -114,6 +143,16 @@ def print_table(rows, scipy_ns):
               f"rayleigh.ppf {scipy_ns['Pinv']:.2f} ns, rayleigh.isf {scipy_ns['Qinv']:.2f} ns")
 
 
+def print_ufuncs(rows, scipy_ns, ufunc_ns):
+    print("\nNumPy ufuncs per element, 2^20 array (ns), beside SciPy and the C library's call:")
+    for tail in ("Pinv", "Qinv"):
+        c = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
+                 and x["inputs"] == "uniform")["vrx"]
+        u = ufunc_ns[tail]
+        vs_scipy = f", {u / scipy_ns[tail]:.3f} x SciPy (<= {GOAL_UFUNC_SCIPY})" if scipy_ns else ""
+        print(f"  vrx.cdf_rayleigh_{tail} {u:6.2f}   {u / c:.3f} x C (<= {GOAL_UFUNC_C}){vs_scipy}")
+
+
 def goals(rows):
     for tail in ("Pinv", "Qinv"):
         r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
@@ -124,7 +163,7 @@ def goals(rows):
               f"vrx/boost {r['vrx/boost']:.3f} (<= {GOAL_BOOST}: {'met' if b_ok else 'missed'})")
 
 
-def plot(rows, scipy_ns, path):
+def plot(rows, scipy_ns, ufunc_ns, path):
     import matplotlib
 
     matplotlib.use("Agg")
@@ -132,17 +171,21 @@ def plot(rows, scipy_ns, path):
 
     fig, ax = plt.subplots(figsize=(8, 4.2))
     names = ["vrx", "floor", "boost"]
-    labels = {"vrx": "vrx", "floor": "floor (bare formula)", "boost": "Boost.Math", "scipy": "SciPy (per element)"}
-    colors = {"vrx": "#1f77b4", "floor": "#7f7f7f", "boost": "#ff7f0e", "scipy": "#2ca02c"}
+    labels = {"vrx": "vrx", "floor": "floor (bare formula)", "boost": "Boost.Math", "scipy": "SciPy (per element)",
+              "ufunc": "vrx NumPy ufunc (per element)"}
+    colors = {"vrx": "#1f77b4", "floor": "#7f7f7f", "boost": "#ff7f0e", "scipy": "#2ca02c", "ufunc": "#9467bd"}
     groups = [("Pinv", "uniform"), ("Pinv", "tails"), ("Qinv", "uniform"), ("Qinv", "tails")]
-    width = 0.2
+    width = 0.16
     for i, (tail, dist) in enumerate(groups):
         r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput" and x["inputs"] == dist)
         for j, n in enumerate(names):
-            ax.bar(i + (j - 1.5) * width, r[n], width, color=colors[n], label=labels[n] if i == 0 else None)
+            ax.bar(i + (j - 2) * width, r[n], width, color=colors[n], label=labels[n] if i == 0 else None)
         if scipy_ns and dist == "uniform":
-            ax.bar(i + 1.5 * width, scipy_ns[tail], width, color=colors["scipy"],
+            ax.bar(i + 1 * width, scipy_ns[tail], width, color=colors["scipy"],
                    label=labels["scipy"] if i == 0 else None)
+        if ufunc_ns and dist == "uniform":
+            ax.bar(i + 2 * width, ufunc_ns[tail], width, color=colors["ufunc"],
+                   label=labels["ufunc"] if i == 0 else None)
     ax.set_xticks(range(len(groups)))
     ax.set_xticklabels([f"{t}\n{d} p" for t, d in groups])
     ax.set_ylabel("ns per call (throughput)")
@@ -156,6 +199,7 @@ def plot(rows, scipy_ns, path):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--bench", required=True, help="path of bench_rayleigh")
+    ap.add_argument("--python", help="directory holding the built Python package vrx")
     ap.add_argument("--docs", help="directory for bench-results.json and performance.png")
     ap.add_argument("--quick", action="store_true", help="fewer repetitions (for CI)")
     args = ap.parse_args()
@@ -163,6 +207,7 @@ def main():
     reps = 3 if args.quick else 9
     context, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
     scipy_ns = time_scipy(3 if args.quick else 9)
+    ufunc_ns = time_ufuncs(args.python, 3 if args.quick else 9)
     rows = table(ns)
     print(f"machine: {cpu_model()}, {platform.machine()}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
           f"{platform.platform()}; median of {reps} repetitions\n")
@@ -172,13 +217,16 @@ def main():
         print("\nthread scaling, vrx throughput (ns/call in each thread; flat means nothing is shared):")
         for k, v in sorted(threads.items(), key=lambda kv: (kv[0].split("/")[1], kv[1]["threads"])):
             print(f"  {k:32} {v['ns_per_call_per_thread']:7.2f}")
+    if ufunc_ns:
+        print_ufuncs(rows, scipy_ns, ufunc_ns)
     print()
     goals(rows)
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
         with open(os.path.join(args.docs, "bench-results.json"), "w") as f:
-            json.dump({"context": context, "rows": rows, "scipy": scipy_ns, "threads": threads}, f, indent=1)
-        plot(rows, scipy_ns, os.path.join(args.docs, "performance.png"))
+            json.dump({"context": context, "rows": rows, "scipy": scipy_ns, "ufuncs": ufunc_ns,
+                       "threads": threads}, f, indent=1)
+        plot(rows, scipy_ns, ufunc_ns, os.path.join(args.docs, "performance.png"))
         print(f"wrote {args.docs}/bench-results.json and {args.docs}/performance.png")
     return 0
 

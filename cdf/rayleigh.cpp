@@ -85,28 +85,34 @@ inline bool is_huge(double sigma) {
   return (bits(sigma) & kAbsMask) - kTopBits < kInfBits - kTopBits;
 }
 
-// The closed form, out of line so that the common path and the slow path
-// run the very same instructions: inlined into code optimised for size, a
-// compiler may expand sqrt differently (as a library call, which on
-// mingw-w64 rounds differently from the instruction).
-VRX_NOINLINE double lower(double P, double sigma) {
+// The closed form. On the common path 0 < P < 1, so L < 0 in every rounding
+// mode and -L is |L|, which spares a negation; elsewhere -L is kept, so that
+// negative probabilities reach sqrt as negative numbers.
+inline double lower(double P, double sigma, bool inside) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log1p(-P));
-  const double root = binary64(std::sqrt(-L));
+  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 
-VRX_NOINLINE double upper(double Q, double sigma) {
+inline double upper(double Q, double sigma, bool inside) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log(Q));
-  const double root = binary64(std::sqrt(-L));
+  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 
-// The slow paths: the boundary tests in order, then the closed form, of
-// sigma / 2 doubled for huge sigma. Kept out of line so that the common path
-// is straight-line code.
-VRX_COLD double special_Pinv(double P, double sigma) {
+}  // namespace
+
+// NOLINTBEGIN(misc-no-recursion): huge sigma recurses once, with sigma / 2.
+
+// The slow paths: the boundary tests in order, then the closed form. For huge
+// sigma the result is twice that of the public function for sigma / 2, which
+// is below 2^1023, so the recursion stops there. Calling the public function,
+// which is never inlined, runs the common path's very instructions: inlined
+// into this size-optimised code, a compiler may expand sqrt differently (as a
+// library call, which on mingw-w64 rounds differently from the instruction).
+VRX_COLD static double special_Pinv(double P, double sigma) {
   if (P == 1.0) {
     return kInfinity;  // the pole: no call into log1p
   }
@@ -114,12 +120,12 @@ VRX_COLD double special_Pinv(double P, double sigma) {
     return 0.0;  // also for P = -0; positive zero whatever sigma is
   }
   if (is_huge(sigma)) {
-    return binary64(2.0 * lower(P, 0.5 * sigma));  // exact unless it overflows
+    return binary64(2.0 * vrx_cdf_rayleigh_Pinv(P, 0.5 * sigma));  // exact unless it overflows
   }
-  return lower(P, sigma);
+  return lower(P, sigma, false);  // P outside (0, 1) or NaN, or sigma infinite or NaN
 }
 
-VRX_COLD double special_Qinv(double Q, double sigma) {
+VRX_COLD static double special_Qinv(double Q, double sigma) {
   if (Q == 0.0) {
     return kInfinity;  // the pole, also for Q = -0: no call into log
   }
@@ -127,23 +133,23 @@ VRX_COLD double special_Qinv(double Q, double sigma) {
     return 0.0;  // positive zero whatever sigma is
   }
   if (is_huge(sigma)) {
-    return binary64(2.0 * upper(Q, 0.5 * sigma));
+    return binary64(2.0 * vrx_cdf_rayleigh_Qinv(Q, 0.5 * sigma));
   }
-  return upper(Q, sigma);
+  return upper(Q, sigma, false);
 }
 
-}  // namespace
-
-extern "C" double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
+extern "C" VRX_NOINLINE double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
     return special_Pinv(P, sigma);
   }
-  return lower(P, sigma);
+  return lower(P, sigma, true);
 }
 
-extern "C" double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
+extern "C" VRX_NOINLINE double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
     return special_Qinv(Q, sigma);
   }
-  return upper(Q, sigma);
+  return upper(Q, sigma, true);
 }
+
+// NOLINTEND(misc-no-recursion)

@@ -1,0 +1,157 @@
+# SPDX-License-Identifier: MIT
+"""The ufuncs against the C library's contract: exact boundaries, NaN and the
+invalid flag through np.errstate, ufunc behaviour (broadcasting, out=, where=,
+casting, scalars), bit-for-bit agreement with the C library loaded through
+ctypes, and agreement with SciPy within the error bound."""
+
+import ctypes
+import os
+
+import numpy as np
+import pytest
+
+import vrx
+
+Pinv, Qinv = vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv
+INF, NAN = np.inf, np.nan
+DBL_MAX = np.finfo(np.float64).max
+DENORM_MIN = np.nextafter(0.0, 1.0)
+SIGMAS = [1.0, -1.0, 0.0, -0.0, INF, -INF, NAN, DENORM_MIN, DBL_MAX, -DBL_MAX]
+ULP_BOUND = 5.12  # against a reference rounded to binary64 (tools/ulp.h)
+
+
+def bits(x):
+    return np.asarray(x, dtype=np.float64).view(np.uint64)
+
+
+@pytest.mark.parametrize(
+    "fn, p, expected",
+    [(Pinv, 1.0, INF), (Pinv, 0.0, 0.0), (Pinv, -0.0, 0.0),
+     (Qinv, 0.0, INF), (Qinv, -0.0, INF), (Qinv, 1.0, 0.0)],
+)
+def test_boundaries_exact_and_silent(fn, p, expected):
+    sigma = np.array(SIGMAS)
+    with np.errstate(all="raise"):  # any flag raised would raise here
+        got = fn(p, sigma)
+    assert np.array_equal(bits(got), bits(np.full(sigma.shape, expected)))  # +0.0, never -0.0
+
+
+@pytest.mark.parametrize(
+    "fn, p, sigma, expected",
+    [(Pinv, 0.5, 1.0, 1.17741002252), (Qinv, 0.5, 1.0, 1.17741002252),
+     (Pinv, 0.75, 2.0, 3.33021844463), (Qinv, 0.25, 2.0, 3.33021844463),
+     (Pinv, 1e-300, 1.0, 1.41421356237e-150), (Qinv, 1e-300, 1.0, 37.1692218885),
+     (Pinv, 0.5, -1.0, -1.17741002252)],
+)
+def test_worked_values(fn, p, sigma, expected):
+    assert fn(p, sigma) == pytest.approx(expected, rel=1e-11)
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_out_of_range_is_nan_with_invalid(fn):
+    outside = np.array([-0.25, -DENORM_MIN, 1.5, 2.0, -INF, INF])
+    with pytest.warns(RuntimeWarning, match="invalid value"):
+        got = fn(outside, 1.0)
+    assert np.isnan(got).all()
+    with np.errstate(invalid="raise"), pytest.raises(FloatingPointError):
+        fn(outside, 1.0)
+    with np.errstate(invalid="ignore"):
+        assert np.isnan(fn(outside, 1.0)).all()
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_nan_propagates_quietly(fn):
+    with np.errstate(all="raise"):
+        assert np.isnan(fn(NAN, 1.0))
+        assert np.isnan(fn(0.5, NAN))
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_broadcasting(fn):
+    p = np.array([[0.1], [0.5], [0.9]])
+    sigma = np.array([0.5, 1.0, 2.0, -3.0])
+    got = fn(p, sigma)
+    assert got.shape == (3, 4)
+    expected = [[fn(float(a), float(s)) for s in sigma] for a in p[:, 0]]
+    assert np.array_equal(bits(got), bits(expected))
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_out_and_where(fn):
+    p = np.array([0.1, 0.2, 0.3, 0.4])
+    out = np.full(4, -7.0)
+    result = fn(p, 2.0, out=out)
+    assert result is out
+    assert np.array_equal(bits(out), bits([fn(x, 2.0) for x in p]))
+    masked = np.full(4, -7.0)
+    fn(p, 2.0, out=masked, where=np.array([True, False, True, False]))
+    assert masked[1] == -7.0 and masked[3] == -7.0
+    assert masked[0] == fn(0.1, 2.0) and masked[2] == fn(0.3, 2.0)
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_casting_and_scalars(fn):
+    got = fn(0.25, 2.0)
+    assert type(got) is np.float64  # a NumPy scalar out of Python scalars
+    ints = fn(np.array([0, 1]), np.array([2, 3]))  # integers cast to float64
+    assert ints.dtype == np.float64
+    assert np.array_equal(bits(ints), bits([fn(0.0, 2.0), fn(1.0, 3.0)]))
+    p32 = np.array([0.1, 0.7], dtype=np.float32)
+    got32 = fn(p32, np.float32(1.5))
+    assert got32.dtype == np.float64  # the loop is float64: float32 is cast up exactly
+    assert np.array_equal(bits(got32), bits(fn(p32.astype(np.float64), 1.5)))
+
+
+def c_library():
+    path = os.environ.get("VRX_LIBRARY")
+    if not path:
+        pytest.skip("VRX_LIBRARY (the built libvrx shared library) is not set")
+    lib = ctypes.CDLL(path)
+    for name in ("vrx_cdf_rayleigh_Pinv", "vrx_cdf_rayleigh_Qinv"):
+        getattr(lib, name).restype = ctypes.c_double
+        getattr(lib, name).argtypes = [ctypes.c_double, ctypes.c_double]
+    return lib
+
+
+def random_inputs(n):
+    rng = np.random.default_rng(2026)
+    p = np.where(rng.random(n) < 0.5, rng.random(n), 2.0 ** (-1074.0 * rng.random(n)))
+    sigma = np.where(rng.random(n) < 0.5, -1.0, 1.0) * 2.0 ** rng.uniform(-1000, 1000, n)
+    sigma[::97] = 1.7e308  # the huge-sigma path
+    p[::89] = rng.choice([0.0, -0.0, 1.0, 1.5, -0.5, NAN], p[::89].size)  # the slow paths
+    return p, sigma
+
+
+@pytest.mark.parametrize("name", ["Pinv", "Qinv"])
+def test_bit_for_bit_the_c_library(name):
+    lib = c_library()
+    c_fn = getattr(lib, "vrx_cdf_rayleigh_" + name)
+    fn = getattr(vrx, "cdf_rayleigh_" + name)
+    p, sigma = random_inputs(200_000)
+    with np.errstate(all="ignore"):
+        got = fn(p, sigma)
+    expected = np.array([c_fn(a, s) for a, s in zip(p.tolist(), sigma.tolist())])
+    same = (bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))
+    assert same.all(), f"{np.count_nonzero(~same)} of {p.size} differ, first at {np.argmin(same)}"
+
+
+def ulps(got, exact):
+    exponent = np.maximum(np.frexp(exact)[1] - 1, -1022)
+    return np.abs(got - exact) / np.ldexp(1.0, exponent - 52)
+
+
+def test_agrees_with_scipy():
+    stats = pytest.importorskip("scipy.stats")
+    rng = np.random.default_rng(7)
+    p = np.concatenate([rng.random(100_000), 10.0 ** rng.uniform(-300, 0, 100_000)])
+    sigma = 10.0 ** rng.uniform(-3, 3, p.size)
+    for fn, ref in ((Pinv, stats.rayleigh.ppf), (Qinv, stats.rayleigh.isf)):
+        expected = ref(p, scale=sigma)
+        keep = np.isfinite(expected) & (expected > 0)
+        # Each side is within the bound of the exact quantile.
+        assert ulps(fn(p, sigma)[keep], expected[keep]).max() <= 2 * ULP_BOUND
+
+
+def test_docstrings_state_the_contract():
+    for fn, formula in ((Pinv, "log1p(-P)"), (Qinv, "log(Q)")):
+        assert formula in fn.__doc__ and "+0.0" in fn.__doc__ and ">>> import vrx" in fn.__doc__
