@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Builds and installs vrx (shared or static) into a fresh prefix, then builds
 # and runs a consumer against it twice: with find_package(vrx) and with
-# pkg-config and a plain compiler command.
-# usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX
+# pkg-config and a plain compiler command; with FC, also the installed
+# Fortran module and a Fortran consumer.
+# usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX [FC]
 set -eu
-kind=$1 src=$2 work=$3 cc=$4 cxx=$5
+kind=$1 src=$2 work=$3 cc=$4 cxx=$5 fc=${6:-}
 case $kind in
   shared) shared=ON ;;
   static) shared=OFF ;;
-  *) echo "usage: $0 shared|static SOURCE_DIR WORK_DIR CC CXX" >&2; exit 2 ;;
+  *) echo "usage: $0 shared|static SOURCE_DIR WORK_DIR CC CXX [FC]" >&2; exit 2 ;;
 esac
 rm -rf "$work"
 prefix=$work/prefix
@@ -21,6 +22,7 @@ cmake --install "$work/build" >/dev/null
 
 libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
 test -f "$prefix/include/vrx/cdf_rayleigh.h"
+test -f "$prefix/include/vrx/vrx_cdf_rayleigh.f90"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Pinv.3"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Qinv.3"
 test -f "$libdir/cmake/vrx/vrx-config-version.cmake"
@@ -45,8 +47,18 @@ export PKG_CONFIG_PATH="$libdir/pkgconfig"
   $(pkg-config --cflags vrx) $(pkg-config --libs $static_flag vrx) -lm
 LD_LIBRARY_PATH=$libdir "$work/pc_consumer"
 
+programs="$work/consumer/consumer $work/pc_consumer"
+if [ -n "$fc" ]; then
+  echo "== Fortran module, $kind"
+  mkdir -p "$work/fortran"
+  "$fc" -J "$work/fortran" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
+    "$src/tests/fortran_test.f90" -L"$libdir" -lvrx -lm
+  LD_LIBRARY_PATH=$libdir "$work/fortran/consumer"
+  programs="$programs $work/fortran/consumer"
+fi
+
 if [ "$kind" = static ]; then
-  for exe in "$work/consumer/consumer" "$work/pc_consumer"; do
+  for exe in $programs; do
     if readelf -d "$exe" | grep -q 'libvrx'; then
       echo "FAIL: $exe depends on a shared libvrx" >&2
       exit 1

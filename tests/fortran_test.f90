@@ -1,0 +1,71 @@
+! SPDX-License-Identifier: MIT
+! The Fortran module against the library: the worked values, scalars and
+! arrays, and the boundaries with exact bits.
+program fortran_test
+  use, intrinsic :: iso_c_binding, only: c_double, c_int64_t
+  use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_positive_inf, ieee_quiet_nan, ieee_is_nan
+  use vrx_cdf_rayleigh
+  implicit none
+  integer :: failures = 0
+  real(c_double) :: inf, nan, sigmas(6), p(4), x(4)
+  integer :: i
+
+  inf = ieee_value(1.0_c_double, ieee_positive_inf)
+  nan = ieee_value(1.0_c_double, ieee_quiet_nan)
+  sigmas = [1.0_c_double, -1.0_c_double, 0.0_c_double, -0.0_c_double, inf, nan]
+
+  call near('Pinv(0.75, 2)', vrx_cdf_rayleigh_Pinv(0.75_c_double, 2.0_c_double), 3.33021844463_c_double)
+  call near('Qinv(0.25, 2)', vrx_cdf_rayleigh_Qinv(0.25_c_double, 2.0_c_double), 3.33021844463_c_double)
+  call near('Pinv(1e-300, 1)', vrx_cdf_rayleigh_Pinv(1e-300_c_double, 1.0_c_double), 1.41421356237e-150_c_double)
+  call near('Qinv(1e-300, 1)', vrx_cdf_rayleigh_Qinv(1e-300_c_double, 1.0_c_double), 37.1692218885_c_double)
+  call near('Pinv(0.5, -1)', vrx_cdf_rayleigh_Pinv(0.5_c_double, -1.0_c_double), -1.17741002252_c_double)
+
+  ! Elemental: an array of probabilities with one sigma, and array with array.
+  p = [0.1_c_double, 0.5_c_double, 0.75_c_double, 0.9_c_double]
+  x = vrx_cdf_rayleigh_Pinv(p, 2.0_c_double)
+  do i = 1, size(p)
+    call same('Pinv(array, 2)', x(i), vrx_cdf_rayleigh_Pinv_c(p(i), 2.0_c_double))
+  end do
+  x = vrx_cdf_rayleigh_Qinv(p, [1.0_c_double, 2.0_c_double, 3.0_c_double, 4.0_c_double])
+  do i = 1, size(p)
+    call same('Qinv(array, array)', x(i), vrx_cdf_rayleigh_Qinv_c(p(i), real(i, c_double)))
+  end do
+
+  ! The boundaries: +Inf and +0.0 (never -0.0) whatever sigma holds.
+  do i = 1, size(sigmas)
+    call same('Pinv(1, sigma)', vrx_cdf_rayleigh_Pinv(1.0_c_double, sigmas(i)), inf)
+    call same('Pinv(0, sigma)', vrx_cdf_rayleigh_Pinv(0.0_c_double, sigmas(i)), 0.0_c_double)
+    call same('Pinv(-0, sigma)', vrx_cdf_rayleigh_Pinv(-0.0_c_double, sigmas(i)), 0.0_c_double)
+    call same('Qinv(0, sigma)', vrx_cdf_rayleigh_Qinv(0.0_c_double, sigmas(i)), inf)
+    call same('Qinv(-0, sigma)', vrx_cdf_rayleigh_Qinv(-0.0_c_double, sigmas(i)), inf)
+    call same('Qinv(1, sigma)', vrx_cdf_rayleigh_Qinv(1.0_c_double, sigmas(i)), 0.0_c_double)
+  end do
+  if (.not. all(ieee_is_nan(vrx_cdf_rayleigh_Pinv([1.5_c_double, -0.25_c_double, nan], 1.0_c_double)))) then
+    print '(a)', 'Pinv outside [0, 1]: not NaN'
+    failures = failures + 1
+  end if
+
+  if (failures /= 0) error stop 1
+  print '(a)', 'Fortran module: ok'
+
+contains
+
+  subroutine near(what, got, expected)
+    character(*), intent(in) :: what
+    real(c_double), intent(in) :: got, expected
+    if (abs(got - expected) > 1e-10_c_double * abs(expected)) then
+      print '(a, 2es25.16)', what, got, expected
+      failures = failures + 1
+    end if
+  end subroutine near
+
+  subroutine same(what, got, expected)
+    character(*), intent(in) :: what
+    real(c_double), intent(in) :: got, expected
+    if (transfer(got, 0_c_int64_t) /= transfer(expected, 0_c_int64_t)) then
+      print '(a, 2z17)', what, transfer(got, 0_c_int64_t), transfer(expected, 0_c_int64_t)
+      failures = failures + 1
+    end if
+  end subroutine same
+
+end program fortran_test
