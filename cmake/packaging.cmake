@@ -51,9 +51,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
   COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/debian/changelog
   DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog VERBATIM)
 add_custom_target(vrx_debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
-foreach(pair "Runtime;${VRX_RUNTIME_PACKAGE}" "Development;${VRX_DEV_PACKAGE}")
-  list(GET pair 0 component)
-  list(GET pair 1 package)
+set(VRX_PACKAGES ${VRX_RUNTIME_PACKAGE} ${VRX_DEV_PACKAGE})
+foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL VRX_PACKAGES)
   install(FILES cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
