@@ -41,6 +41,9 @@ static void loop_Qinv(char** args, const npy_intp* dimensions, const npy_intp* s
   apply(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
 }
 
+/* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
+ * and the module keep pointers to these tables, which the NumPy and CPython
+ * APIs take as non-const. */
 static PyUFuncGenericFunction Pinv_loops[] = {loop_Pinv};
 static PyUFuncGenericFunction Qinv_loops[] = {loop_Qinv};
 static void* no_data[] = {NULL};
@@ -90,15 +93,22 @@ static const char Qinv_doc[] =
     ">>> float(vrx.cdf_rayleigh_Qinv(1e-12, 1.0))  # threshold at a 1e-12 false-alarm rate\n"
     "7.433844377699677\n";
 
-static struct PyModuleDef vrx_module = {
-    PyModuleDef_HEAD_INIT, "_vrx", "Rayleigh quantile functions as NumPy ufuncs.", -1, NULL,
-    NULL,                  NULL,   NULL,                                            NULL};
+static struct PyModuleDef vrx_module = {PyModuleDef_HEAD_INIT,
+                                        "_vrx",
+                                        "Rayleigh quantile functions as NumPy ufuncs.",
+                                        -1,
+                                        NULL,
+                                        NULL,
+                                        NULL,
+                                        NULL,
+                                        NULL};
+/* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
 
 /* Adds a ufunc of two float64 inputs and one output to the module. */
 static int add_ufunc(PyObject* module, PyUFuncGenericFunction* loops, const char* name,
                      const char* doc) {
-  PyObject* ufunc = PyUFunc_FromFuncAndData(loops, no_data, dd_d, 1, 2, 1, PyUFunc_None, name,
-                                            doc, 0);
+  PyObject* ufunc =
+      PyUFunc_FromFuncAndData(loops, no_data, dd_d, 1, 2, 1, PyUFunc_None, name, doc, 0);
   if (ufunc == NULL) {
     return -1;
   }
