@@ -28,19 +28,18 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rayleigh quantile functions for C and C++
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tree
 set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")  # of this version, for the changelog
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME windows-x86_64)
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
   install(FILES LICENSE CHANGELOG.md TYPE DOC COMPONENT Development)
   include(CPack)
   return()
 endif()
 
 set(CPACK_GENERATOR DEB RPM TGZ)
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 
 # Each Debian package has its copyright and changelog in /usr/share/doc/NAME.
