@@ -1,6 +1,6 @@
 ! SPDX-License-Identifier: MIT
-! The Fortran module against the library: the worked values, scalars and
-! arrays, and the boundaries with exact bits.
+! The Fortran module against the library: the worked values, keyword calls,
+! scalars and arrays, and the boundaries with exact bits.
 program fortran_test
   use, intrinsic :: iso_c_binding, only: c_double, c_int64_t
   use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_positive_inf, ieee_quiet_nan, ieee_is_nan
@@ -19,6 +19,21 @@ program fortran_test
   call near('Pinv(1e-300, 1)', vrx_cdf_rayleigh_Pinv(1e-300_c_double, 1.0_c_double), 1.41421356237e-150_c_double)
   call near('Qinv(1e-300, 1)', vrx_cdf_rayleigh_Qinv(1e-300_c_double, 1.0_c_double), 37.1692218885_c_double)
   call near('Pinv(0.5, -1)', vrx_cdf_rayleigh_Pinv(0.5_c_double, -1.0_c_double), -1.17741002252_c_double)
+
+  ! By keyword, in the other order: the dummies' names and their order in the
+  ! interfaces are part of the module's interface.
+  call near('Pinv(sigma=2, P=0.75)', vrx_cdf_rayleigh_Pinv(sigma=2.0_c_double, P=0.75_c_double), &
+            3.33021844463_c_double)
+  call near('Qinv(sigma=2, Q=0.25)', vrx_cdf_rayleigh_Qinv(sigma=2.0_c_double, Q=0.25_c_double), &
+            3.33021844463_c_double)
+  call near('Pinv_c(sigma=2, P=0.75)', vrx_cdf_rayleigh_Pinv_c(sigma=2.0_c_double, P=0.75_c_double), &
+            3.33021844463_c_double)
+  call near('Qinv_c(sigma=2, Q=0.25)', vrx_cdf_rayleigh_Qinv_c(sigma=2.0_c_double, Q=0.25_c_double), &
+            3.33021844463_c_double)
+  call near('Pinv_c(P=0.75, sigma=2)', vrx_cdf_rayleigh_Pinv_c(P=0.75_c_double, sigma=2.0_c_double), &
+            3.33021844463_c_double)
+  call near('Qinv_c(Q=0.25, sigma=2)', vrx_cdf_rayleigh_Qinv_c(Q=0.25_c_double, sigma=2.0_c_double), &
+            3.33021844463_c_double)
 
   ! Elemental: an array of probabilities with one sigma, and array with array.
   p = [0.1_c_double, 0.5_c_double, 0.75_c_double, 0.9_c_double]
@@ -53,7 +68,8 @@ contains
   subroutine near(what, got, expected)
     character(*), intent(in) :: what
     real(c_double), intent(in) :: got, expected
-    if (abs(got - expected) > 1e-10_c_double * abs(expected)) then
+    ! Written so that a NaN fails too.
+    if (.not. (abs(got - expected) <= 1e-10_c_double * abs(expected))) then
       print '(a, 2es25.16)', what, got, expected
       failures = failures + 1
     end if

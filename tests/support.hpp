@@ -34,6 +34,9 @@ inline constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
 inline constexpr double kMax = std::numeric_limits<double>::max();
 inline constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;
 
+// A value of errno that no math function sets.
+inline constexpr int kErrnoSentinel = 12345;
+
 inline std::uint64_t bits(double x) {
   std::uint64_t u = 0;
   std::memcpy(&u, &x, sizeof u);
@@ -58,13 +61,15 @@ inline double mul_binary64(double a, double b) {
 }
 
 // sqrt(x) rounded once to binary64, for finite x > 0. Where arithmetic is
-// wider, r = sqrt(x) is rounded twice and may be one ulp off. The residual
+// wider, r = sqrt(x) is rounded twice and, to nearest, may be one ulp off;
+// rounding twice in one direction is rounding once, so only round to nearest
+// needs the correction. The residual
 // e = x - r^2 is exact through fma, and the midpoints r -+ d/2 (d the gap to
 // the next double down or up) square to r^2 -+ r d + d^2/4; e and r d are
 // multiples of d^2, so comparing e with -+r d decides. Tiny x is scaled by
 // 2^700 first (and the root by 2^-350 after), so that nothing underflows.
 inline double sqrt_binary64(double x) {
-  if (kBinary64Eval || !(x > 0.0 && x <= DBL_MAX)) {
+  if (kBinary64Eval || std::fegetround() != FE_TONEAREST || !(x > 0.0 && x <= DBL_MAX)) {
     return binary64(std::sqrt(x));
   }
   const bool tiny = x < 0x1p-600;
@@ -118,6 +123,20 @@ inline constexpr RoundingMode kRoundingModes[] = {
     {"upward", FE_UPWARD},
     {"downward", FE_DOWNWARD},
     {"toward zero", FE_TOWARDZERO},
+};
+
+// Sets the rounding mode for its scope.
+class RoundingGuard {
+ public:
+  explicit RoundingGuard(int mode) : saved_(std::fegetround()) { std::fesetround(mode); }
+  ~RoundingGuard() { std::fesetround(saved_); }
+  RoundingGuard(const RoundingGuard&) = delete;
+  RoundingGuard& operator=(const RoundingGuard&) = delete;
+  RoundingGuard(RoundingGuard&&) = delete;
+  RoundingGuard& operator=(RoundingGuard&&) = delete;
+
+ private:
+  int saved_;
 };
 
 }  // namespace vrx_test

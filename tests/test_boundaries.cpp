@@ -25,21 +25,7 @@ const Boundary kBoundaries[] = {
 
 const double kSigmas[] = {1.0, -1.0, 0.0, -0.0, kInf, -kInf, kQNaN, kSNaN, kDenormMin, kMax, -kMax};
 
-class RoundingGuard {
- public:
-  explicit RoundingGuard(int mode) : saved_(std::fegetround()) { std::fesetround(mode); }
-  ~RoundingGuard() { std::fesetround(saved_); }
-  RoundingGuard(const RoundingGuard&) = delete;
-  RoundingGuard& operator=(const RoundingGuard&) = delete;
-  RoundingGuard(RoundingGuard&&) = delete;
-  RoundingGuard& operator=(RoundingGuard&&) = delete;
-
- private:
-  int saved_;
-};
-
 TEST(Boundaries, ExactResultNoFlagsNoErrno) {
-  constexpr int kSentinel = 12345;
   for (const RoundingMode& rm : kRoundingModes) {
     for (const Boundary& b : kBoundaries) {
       for (const double sigma : kSigmas) {
@@ -51,14 +37,14 @@ TEST(Boundaries, ExactResultNoFlagsNoErrno) {
         {
           const RoundingGuard guard(rm.mode);
           std::feclearexcept(FE_ALL_EXCEPT);
-          errno = kSentinel;
+          errno = kErrnoSentinel;
           got = b.tail.fn(b.p, sigma);
           err = errno;
           flags = std::fetestexcept(FE_ALL_EXCEPT);
         }
         EXPECT_EQ(bits(got), bits(b.expected));  // +0.0, never -0.0
         EXPECT_EQ(flags, 0);
-        EXPECT_EQ(err, kSentinel);
+        EXPECT_EQ(err, kErrnoSentinel);
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -84,49 +85,85 @@ TEST(Properties, MonotoneAcrossAdjacentDoubles) {
   expect_monotone(1.0 - 20000 * 0x1p-53);  // up to 1
 }
 
+// Random probabilities, uniform and log-uniform down to 2^-1074, with sigmas
+// of both signs spread over the exponent range (or, with `huge`, in the top
+// binade), drawn once so that every rounding mode sees the same inputs.
+struct Input {
+  double p;
+  double sigma;
+};
+
+std::vector<Input> random_inputs(int count, unsigned seed, bool huge) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_real_distribution<double> exponent(-1000.0, 1000.0);
+  std::vector<Input> inputs;
+  for (int i = 0; i < count; ++i) {
+    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
+    const double magnitude =
+        huge ? 0x1p1023 * (1.0 + unit(rng)) : std::pow(2.0, exponent(rng) / 1.1);
+    inputs.push_back({p, (i % 3 == 0 ? -1.0 : 1.0) * magnitude});
+  }
+  return inputs;
+}
+
 // The result is exactly the documented order of operations, rounded at each
-// step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale. Where
+// step: scale = sigma * sqrt2, L, root = sqrt(-L), root * scale, in every
+// rounding mode, the test's own order evaluated in the same mode. Directed
+// rounding tells apart what round to nearest may not: a sqrt2 computed at run
+// time, or a negative sigma's result formed as a negated positive one. Where
 // arithmetic is wider than binary64 the count and size of the differences
 // are printed.
 TEST(Properties, BitForBitTheDocumentedOrder) {
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  std::uniform_real_distribution<double> exponent(-1000.0, 1000.0);
-  constexpr int kInputs = 100000;
-  int differ = 0;
-  double worst = 0.0;
-  for (int i = 0; i < kInputs; ++i) {
-    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
-    const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * std::pow(2.0, exponent(rng) / 1.1);
-    for (const Tail& tail : {kPinv, kQinv}) {
-      const double got = tail.fn(p, sigma);
-      const double order = documented_order(tail, p, sigma);
-      differ += static_cast<int>(bits(got) != bits(order));
-      worst = std::max(worst, vrx_ulp_error(got, order));
-      ASSERT_TRUE(same_as_documented_order(got, order))
-          << tail.name << std::hexfloat << "(" << p << ", " << sigma << ")";
+  const std::vector<Input> inputs = random_inputs(100000, 11, false);
+  for (const RoundingMode& rm : kRoundingModes) {
+    int differ = 0;
+    double worst = 0.0;
+    const RoundingGuard guard(rm.mode);
+    for (const Input& in : inputs) {
+      for (const Tail& tail : {kPinv, kQinv}) {
+        const double got = tail.fn(in.p, in.sigma);
+        const double order = documented_order(tail, in.p, in.sigma);
+        differ += static_cast<int>(bits(got) != bits(order));
+        worst = std::max(worst, vrx_ulp_error(got, order));
+        ASSERT_TRUE(same_as_documented_order(got, order))
+            << tail.name << std::hexfloat << "(" << in.p << ", " << in.sigma << ") rounding "
+            << rm.name;
+      }
     }
+    std::printf(
+        "rounding %s: %d of %zu results differ from the binary64 order, by at most %.0f ulp\n",
+        rm.name, differ, 2 * inputs.size(), worst);
   }
-  std::printf("%d of %d results differ from the binary64 order, by at most %.0f ulp\n", differ,
-              2 * kInputs, worst);
+}
+
+// True when sigma * sqrt2 does not overflow in the current rounding mode
+// (rounded downward an overflow gives DBL_MAX, not infinity).
+bool scale_is_finite(double sigma) {
+  std::feclearexcept(FE_OVERFLOW);
+  binary64(sigma * kRoot2);
+  return std::fetestexcept(FE_OVERFLOW) == 0;
 }
 
 // In the top binade of sigma the scale is formed from sigma / 2: the result
 // must be exactly twice the result at sigma / 2 everywhere, and the one the
-// documented order gives wherever that order does not overflow.
+// documented order gives wherever that order does not overflow, in every
+// rounding mode.
 TEST(Properties, TopBinadeOfSigmaIsExact) {
-  std::mt19937_64 rng(13);
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  for (int i = 0; i < 20000; ++i) {
-    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
-    const double sigma = (i % 3 == 0 ? -1.0 : 1.0) * 0x1p1023 * (1.0 + unit(rng));
-    for (const Tail& tail : {kPinv, kQinv}) {
-      const double got = tail.fn(p, sigma);
-      ASSERT_EQ(bits(got), bits(binary64(2.0 * tail.fn(p, 0.5 * sigma))))
-          << std::hexfloat << p << " " << sigma;
-      if (std::isfinite(binary64(sigma * kRoot2))) {
-        ASSERT_TRUE(same_as_documented_order(got, documented_order(tail, p, sigma)))
-            << tail.name << std::hexfloat << "(" << p << ", " << sigma << ")";
+  const std::vector<Input> inputs = random_inputs(20000, 13, true);
+  for (const RoundingMode& rm : kRoundingModes) {
+    const RoundingGuard guard(rm.mode);
+    for (const Input& in : inputs) {
+      for (const Tail& tail : {kPinv, kQinv}) {
+        const double got = tail.fn(in.p, in.sigma);
+        ASSERT_EQ(bits(got), bits(binary64(2.0 * tail.fn(in.p, 0.5 * in.sigma))))
+            << tail.name << std::hexfloat << "(" << in.p << ", " << in.sigma << ") rounding "
+            << rm.name;
+        if (scale_is_finite(in.sigma)) {
+          ASSERT_TRUE(same_as_documented_order(got, documented_order(tail, in.p, in.sigma)))
+              << tail.name << std::hexfloat << "(" << in.p << ", " << in.sigma << ") rounding "
+              << rm.name;
+        }
       }
     }
   }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
+#include <vector>
 
 namespace {
 
@@ -93,13 +95,36 @@ constexpr bool kAnnexF = true;
 constexpr bool kAnnexF = false;
 #endif
 
-// The flags that the platform's own log1p or log and sqrt raise for the
-// steps of the closed form at p.
-int flags_of_the_steps(const Tail& tail, double p) {
+// What a call leaves behind: the result, every exception flag and errno.
+struct Outcome {
+  double result;
+  int flags;
+  int err;
+};
+
+template <typename Steps>
+Outcome outcome_of(Steps steps) {
   std::feclearexcept(FE_ALL_EXCEPT);
-  const double L = binary64(tail.lower ? std::log1p(-p) : std::log(p));
-  binary64(std::sqrt(-L));  // for its flags
-  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO);
+  errno = kErrnoSentinel;
+  const double result = steps();
+  const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+  const int err = errno;
+  return {result, flags, err};
+}
+
+// The steps of the closed form, with the platform's own log1p or log and
+// sqrt, each rounded to binary64 as the library rounds it.
+Outcome outcome_of_the_steps(const Tail& tail, double p, double sigma) {
+  return outcome_of([&] {
+    const double scale = binary64(sigma * kRoot2);
+    const double L = binary64(tail.lower ? std::log1p(-p) : std::log(p));
+    const double root = binary64(std::sqrt(-L));
+    return binary64(root * scale);
+  });
+}
+
+Outcome outcome_of_the_call(const Tail& tail, double p, double sigma) {
+  return outcome_of([&] { return tail.fn(p, sigma); });
 }
 
 // No quantile exists: NaN. An IEEE 754 math library (Annex F) raises
@@ -113,7 +138,9 @@ TEST(OutOfRange, NaNAndInvalid) {
   };
   for (const Tail& tail : {kPinv, kQinv}) {
     for (const double p : kOutside) {
-      const int expected = kAnnexF ? FE_INVALID : flags_of_the_steps(tail, p);
+      const int expected =
+          kAnnexF ? FE_INVALID
+                  : outcome_of_the_steps(tail, p, 1.0).flags & (FE_INVALID | FE_DIVBYZERO);
       for (const double sigma : {1.0, -2.0, 1.5e308}) {
         std::feclearexcept(FE_ALL_EXCEPT);
         const double got = tail.fn(p, sigma);
@@ -133,6 +160,61 @@ TEST(OutOfRange, NaNPropagates) {
       }
     }
   }
+}
+
+// IEEE 754 operations deliver a quiet NaN for a signaling one: so must the
+// functions, for a signaling probability and, inside (0, 1), a signaling
+// sigma (at the boundaries sigma is not read at all).
+bool is_quiet_nan(double x) {
+  constexpr std::uint64_t kQuietBit = 0x0008000000000000;
+  return std::isnan(x) && (bits(x) & kQuietBit) != 0;
+}
+
+TEST(OutOfRange, SignalingNaNComesBackQuiet) {
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double sigma : {1.0, -2.0, 0.0, kInf, 1.5e308}) {
+      EXPECT_TRUE(is_quiet_nan(tail.fn(kSNaN, sigma))) << tail.name << "(sNaN, " << sigma << ")";
+    }
+    for (const double p : {kDenormMin, 0.5, 1.0 - 0x1p-53}) {
+      EXPECT_TRUE(is_quiet_nan(tail.fn(p, kSNaN))) << tail.name << "(" << p << ", sNaN)";
+    }
+  }
+}
+
+// Where no quantile exists the functions report nothing themselves: every
+// flag and errno are what the steps leave with the platform's log1p, log and
+// sqrt, neither more (nothing raised, errno not saved or restored) nor less
+// (the steps are not skipped: the scale's product raises inexact).
+TEST(OutOfRange, FlagsAndErrnoAreThoseOfTheSteps) {
+  struct Case {
+    double p;
+    double sigma;
+  };
+  std::vector<Case> cases;
+  for (const double p :
+       {kQNaN, -kQNaN, kSNaN, -kDenormMin, -0.25, -kInf, 1.0 + DBL_EPSILON, 1.5, DBL_MAX, kInf}) {
+    for (const double sigma : {3.0, -0.1, 0.0, kInf, kQNaN}) {  // 3 sqrt2 is inexact
+      cases.push_back({p, sigma});
+    }
+  }
+  for (const double p : {kDenormMin, 0.5, 1.0 - 0x1p-53}) {
+    cases.push_back({p, kQNaN});
+    cases.push_back({p, kSNaN});
+  }
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const Case& c : cases) {
+      const Outcome got = outcome_of_the_call(tail, c.p, c.sigma);
+      const Outcome steps = outcome_of_the_steps(tail, c.p, c.sigma);
+      EXPECT_TRUE(std::isnan(got.result)) << tail.name << "(" << c.p << ", " << c.sigma << ")";
+      EXPECT_EQ(got.flags, steps.flags) << tail.name << "(" << c.p << ", " << c.sigma << ")";
+      EXPECT_EQ(got.err, steps.err) << tail.name << "(" << c.p << ", " << c.sigma << ")";
+    }
+  }
+#if defined(__GLIBC__)
+  // glibc's log1p sets EDOM below -1: the steps do reach the math library.
+  EXPECT_EQ(outcome_of_the_call(kPinv, 1.5, 1.0).err, EDOM);
+  EXPECT_EQ(outcome_of_the_call(kQinv, -1.0, 1.0).err, EDOM);
+#endif
 }
 
 }  // namespace
