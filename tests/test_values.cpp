@@ -95,7 +95,11 @@ constexpr bool kAnnexF = true;
 constexpr bool kAnnexF = false;
 #endif
 
-// What a call leaves behind: the result, every exception flag and errno.
+// IEEE 754's five exception flags; FE_ALL_EXCEPT may hold more, such as the
+// x87 unit's denormal-operand flag.
+constexpr int kIeeeFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+
+// What a call leaves behind: the result, the five flags and errno.
 struct Outcome {
   double result;
   int flags;
@@ -107,18 +111,26 @@ Outcome outcome_of(Steps steps) {
   std::feclearexcept(FE_ALL_EXCEPT);
   errno = kErrnoSentinel;
   const double result = steps();
-  const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+  const int flags = std::fetestexcept(kIeeeFlags);
   const int err = errno;
   return {result, flags, err};
 }
+
+// The math library's functions, always called: a compiler may expand sqrt
+// into an instruction, and that leaves errno alone for a NaN where the
+// library function may not (mingw-w64's sets EDOM).
+using MathFunction = double (*)(double);
+const volatile MathFunction kLog1p = ::log1p;
+const volatile MathFunction kLog = ::log;
+const volatile MathFunction kSqrt = ::sqrt;
 
 // The steps of the closed form, with the platform's own log1p or log and
 // sqrt, each rounded to binary64 as the library rounds it.
 Outcome outcome_of_the_steps(const Tail& tail, double p, double sigma) {
   return outcome_of([&] {
     const double scale = binary64(sigma * kRoot2);
-    const double L = binary64(tail.lower ? std::log1p(-p) : std::log(p));
-    const double root = binary64(std::sqrt(-L));
+    const double L = binary64(tail.lower ? kLog1p(-p) : kLog(p));
+    const double root = binary64(kSqrt(-L));
     return binary64(root * scale);
   });
 }
