@@ -29,7 +29,17 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tree
-set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")  # of this version, for the changelog
+# Of this version: for the Debian changelog, and the packages' time stamps
+# where the source is not a git checkout.
+set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")
+set(VRX_RELEASE_EPOCH 1797897600)
+
+# Reproducible packages: see cpack-environment.cmake.in and package-finish.cmake.
+configure_file(cmake/cpack-environment.cmake.in ${PROJECT_BINARY_DIR}/cpack-environment.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-environment.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-finish.cmake)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -63,8 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${VRX_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-# An ldconfig trigger refreshes the linker cache (CPack's own postinst and
-# postrm call ldconfig too).
+# An ldconfig trigger refreshes the linker cache (and package-finish.cmake
+# drops the maintainer scripts that CPack writes to call ldconfig).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv invert the lower and upper
@@ -92,6 +102,11 @@ set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES "vrx = ${PROJECT_VERSION}")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${CMAKE_INSTALL_FULL_LIBDIR}
   ${CMAKE_INSTALL_FULL_LIBDIR}/cmake ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
   ${CMAKE_INSTALL_FULL_MANDIR} ${CMAKE_INSTALL_FULL_MANDIR}/man3)
+# The build's time and host stay out of the header; file times are clamped
+# to SOURCE_DATE_EPOCH.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1")
 set(CPACK_RPM_RUNTIME_PACKAGE_SUMMARY "Rayleigh quantile functions for C and C++")
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_SUMMARY "Development files for vrx")
 

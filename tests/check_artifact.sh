@@ -5,7 +5,8 @@
 #   the only defined dynamic symbols are the two functions, each at the
 #   default version VRX_1.0, and the version node itself;
 #   the only undefined functions are log, log1p and sqrt (and libc's weak
-#   start-up hooks); NEEDED is libm and libc; no text relocations;
+#   start-up hooks, and the stack protector's handler, which unoptimised
+#   builds reference); NEEDED is libm and libc; no text relocations;
 #   the object has no writable data: empty .data and .bss, no TLS;
 #   the program records that it needs libvrx.so.1 at version VRX_1.0.
 # usage: check_artifact.sh LIBRARY OBJECT PROGRAM [READELF NM]   (the target's binutils)
@@ -29,6 +30,7 @@ undefined=$("$nm" -D --undefined-only "$lib" | awk '{sub(/@.*/, "", $2); print $
 for sym in $undefined; do
   case $sym in
     log | log1p | sqrt | __cxa_finalize | __gmon_start__ | _ITM_registerTMCloneTable | _ITM_deregisterTMCloneTable) ;;
+    __stack_chk_fail) ;; # a Debug build guards the locals whose address it takes
     *) fail "unexpected undefined symbol: $sym" ;;
   esac
 done
