@@ -5,7 +5,8 @@
 #   Windows: a .zip with the DLL, its import library and the static library.
 # The development packages carry the static library too: a static build of
 # the same sources is made in static/ and packed with this one (the static
-# tree first, so that files both install, such as vrx.pc, come from this one).
+# tree first; of the files both install only vrx.pc differs, and the static
+# half leaves it out).
 
 include(ExternalProject)
 ExternalProject_Add(vrx_static_tree
@@ -34,9 +35,12 @@ set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tre
 set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")
 set(VRX_RELEASE_EPOCH 1797897600)
 
-# Reproducible packages: see cpack-environment.cmake.in and package-finish.cmake.
+# Reproducible packages, a function of the commit: the time stamp, time zone
+# and locale are set for cpack, and the scripts that it runs before and after
+# each generator fix file times, modes and the Debian packages' ar members.
 configure_file(cmake/cpack-environment.cmake.in ${PROJECT_BINARY_DIR}/cpack-environment.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-environment.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-prepare.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package-finish.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -3,8 +3,10 @@
 # Tests the packages as a user gets them. Installs the two Debian packages
 # with dpkg, checks what dpkg -L lists, builds and runs the C consumer (through
 # pkg-config and through find_package, shared and static) and the C++ example
-# (find_package) against /usr, then removes (purges) the packages again. Unpacks the
-# RPMs, the .tar.gz and the Windows .zip and checks their contents. Needs root.
+# (find_package) against /usr, checks the control files and the library's
+# hardening, then removes (purges) the packages again. Unpacks the RPMs, the
+# .tar.gz and the Windows .zip and checks their contents and SHA256SUMS.
+# Needs root.
 # usage: check_packages.sh SOURCE_DIR PACKAGE_DIR ZIP_DIR WORK_DIR
 set -eu
 src=$(cd "$1" && pwd) pkg=$(cd "$2" && pwd) zipdir=$(cd "$3" && pwd) work=$4
@@ -35,7 +37,7 @@ mkdir -p "$work"
 
 # --- Debian: install, use, remove -------------------------------------------
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
-# --purge: the runtime package has a postrm, so dpkg -r alone leaves it listed.
+# --purge: nothing of the packages stays listed.
 remove() { dpkg --purge libvrx-dev libvrx1 >/dev/null 2>&1 || true; }
 if installed libvrx1 || installed libvrx-dev; then
   echo "removing libvrx packages left installed before this run"
@@ -49,6 +51,10 @@ for f in $dev_files; do dpkg -L libvrx-dev | grep -qx "$f" || fail "dpkg -L libv
 expect "" $runtime_files $dev_files
 dpkg-query -W -f='${Depends}\n' libvrx-dev | grep -qx 'libvrx1 (= 1.0.0)' || fail "libvrx-dev does not depend on libvrx1 (= 1.0.0)"
 dpkg-query -W -f='${Depends}\n' libvrx1 | grep -q 'libc6 (>= 2.29)' || fail "libvrx1 does not depend on libc6 (>= 2.29)"
+# The ldconfig trigger and the shlibs file, and no maintainer scripts.
+control=$(dpkg-deb --ctrl-tarfile "$pkg"/libvrx1_*.deb | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
+[ "$control" = "control md5sums shlibs triggers " ] || fail "libvrx1's control files: $control"
+hardening-check --nostackprotector --quiet "$libdir/libvrx.so.1.0.0" || fail "hardening-check on libvrx.so.1.0.0"
 
 echo "== pkg-config against /usr"
 # shellcheck disable=SC2046
@@ -95,6 +101,11 @@ unzip -q "$zipdir"/vrx-1.0.0-windows-x86_64.zip -d "$work/zip"
 expect "$work/zip/vrx-1.0.0-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \
   /include/vrx/cdf_rayleigh.h /lib/cmake/vrx/vrx-config.cmake /lib/cmake/vrx/vrx-shared-targets.cmake \
   /lib/cmake/vrx/vrx-static-targets.cmake /lib/pkgconfig/vrx.pc
+grep -q '^Cflags: -I${includedir}$' "$work/zip/vrx-1.0.0-windows-x86_64/lib/pkgconfig/vrx.pc" ||
+  fail "the .zip's vrx.pc is not the DLL's"
+for dir in "$pkg" "$zipdir"; do
+  (cd "$dir" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS in $dir"
+done
 
 [ $status -eq 0 ] && echo "packages: installed, used, removed; contents as expected"
 exit $status
