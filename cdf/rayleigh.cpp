@@ -23,6 +23,12 @@
 
 #include <vrx/cdf_rayleigh.h>
 
+// The results are those of IEEE 754 arithmetic in a fixed order; fast-math
+// lets the compiler assume away NaN and infinity and reorder the steps.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "vrx must be compiled without -ffast-math and -ffinite-math-only"
+#endif
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,58 @@
+## SPDX-License-Identifier: MIT
+## Times the installed MEX functions on 10^6 uniform probabilities with a
+## scalar sigma, f (u, 2), against the C call (the program C_CALL) and
+## against the statistics package's raylinv (u, 2), in one run: each subject
+## in blocks of 10 calls, the blocks of all subjects interleaved, the median
+## block's ns per element. Then the values table: vrx against raylinv at
+## small, zero and upper-tail probabilities.
+function compare (c_call)
+  pkg load statistics
+  u = rand (1e6, 1);
+  subjects = {@() vrx_cdf_rayleigh_Pinv(u, 2), @() vrx_cdf_rayleigh_Qinv(u, 2), ...
+              @() raylinv(u, 2)};
+  names = {"vrx_cdf_rayleigh_Pinv (u, 2)", "vrx_cdf_rayleigh_Qinv (u, 2)", "raylinv (u, 2)"};
+  blocks = 9;
+  calls = 10;
+  ns = zeros (blocks, numel (subjects));
+  for k = 1:numel (subjects)  # warm up
+    subjects{k} ();
+  endfor
+  for b = 1:blocks
+    for k = 1:numel (subjects)
+      t = tic ();
+      for c = 1:calls
+        x = subjects{k} ();
+      endfor
+      ns(b, k) = toc (t) / (calls * numel (u)) * 1e9;
+    endfor
+  endfor
+  octave_ns = median (ns);
+  [status, out] = system (c_call);
+  if (status != 0)
+    error ("compare: %s failed", c_call);
+  endif
+  c = sscanf (out, "Pinv %f\nQinv %f");
+  [~, cpu] = system ("sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -n 1");
+  printf ("machine: %s; Octave %s, statistics %s; %s\n", strtrim (cpu), OCTAVE_VERSION,
+          pkg ("describe", "statistics"){1}.version, datestr (now (), "yyyy-mm-dd"));
+  printf ("\n| subject | ns per element | x the C call | x raylinv |\n|---|---:|---:|---:|\n");
+  printf ("| C call, Pinv | %.2f | 1.000 | |\n| C call, Qinv | %.2f | 1.000 | |\n", c(1), c(2));
+  printf ("| `%s` | %.2f | %.3f | %.3f |\n", names{1}, octave_ns(1), octave_ns(1) / c(1),
+          octave_ns(1) / octave_ns(3));
+  printf ("| `%s` | %.2f | %.3f | %.3f |\n", names{2}, octave_ns(2), octave_ns(2) / c(2),
+          octave_ns(2) / octave_ns(3));
+  printf ("| `%s` | %.2f | %.3f | 1.000 |\n", names{3}, octave_ns(3), octave_ns(3) / c(1));
+
+  printf ("\n| call | raylinv | vrx |\n|---|---|---|\n");
+  show = @(x) sprintf ("%.16g", x);
+  for p = [1e-20, 1e-300, 0, -0]
+    printf ("| P = %s, sigma 1 | %s | %s |\n", show (p), show (raylinv (p, 1)),
+            show (vrx_cdf_rayleigh_Pinv (p, 1)));
+  endfor
+  printf ("| P = 0.5, sigma -1 | %s | %s |\n", show (raylinv (0.5, -1)),
+          show (vrx_cdf_rayleigh_Pinv (0.5, -1)));
+  for q = [1e-12, 1e-20, 2^-1074]
+    printf ("| upper tail Q = %s, sigma 1 | %s (as raylinv (1 - Q)) | %s |\n", show (q),
+            show (raylinv (1 - q, 1)), show (vrx_cdf_rayleigh_Qinv (q, 1)));
+  endfor
+endfunction

@@ -1,0 +1,144 @@
+## SPDX-License-Identifier: MIT
+## The function itself is the MEX file of the same name beside this file;
+## this file holds its help text and its tests.
+
+## -*- texinfo -*-
+## @deftypefn {} {@var{x} =} vrx_cdf_rayleigh_Pinv (@var{P}, @var{sigma})
+## Lower-tail quantile of the Rayleigh distribution with scale @var{sigma}:
+## the @var{x} with Pr(X <= @var{x}) = @var{P}, that is
+##
+## @example
+## x = sigma * sqrt(2) * sqrt(-log1p(-P))
+## @end example
+##
+## @noindent
+## evaluated element by element in binary64, in that order, by the vrx C
+## library: each element is exactly the bits of the C function
+## @code{vrx_cdf_rayleigh_Pinv}.  Through @code{log1p}, tiny probabilities
+## keep their relative accuracy: @code{vrx_cdf_rayleigh_Pinv (1e-300, 1)} is
+## 1.414213562373095e-150, not 0.
+##
+## Boundaries: @var{P} = 1 gives +Inf and @var{P} = 0 (or -0) gives +0,
+## whatever @var{sigma} holds, NaN and Inf included.  @var{P} outside [0, 1]
+## or NaN gives NaN.  @var{sigma} is not validated: a negative @var{sigma}
+## gives the negated quantile, @var{sigma} = +-0 gives +-0, +-Inf gives
+## +-Inf, NaN gives NaN.
+##
+## @var{P} and @var{sigma} are real, full double or single arrays of
+## compatible sizes (implicit expansion: each dimension equal, or 1 in one of
+## them); the result has the larger size, and is single if either input is.
+##
+## Example:
+##
+## @example
+## @group
+## vrx_cdf_rayleigh_Pinv (0.75, 2)
+##    @result{} 3.3302
+## x = vrx_cdf_rayleigh_Pinv (rand (1e6, 1), 2);   # Rayleigh variates, sigma = 2
+## @end group
+## @end example
+##
+## @seealso{vrx_cdf_rayleigh_Qinv}
+## @end deftypefn
+
+%!shared bits, sigmas
+%! bits = @(x) typecast (double (x(:)), "uint64");
+%! sigmas = [1, -1, 0, -0, Inf, -Inf, NaN, 2^-1074, realmax, -realmax];
+
+%!test  # the boundaries: +Inf and +0 (never -0) whatever sigma holds
+%! assert (bits (vrx_cdf_rayleigh_Pinv (1, sigmas)), bits (Inf (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0, sigmas)), bits (zeros (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (-0, sigmas)), bits (zeros (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (single (0), sigmas)), bits (zeros (size (sigmas))));
+
+%!test  # the documented values
+%! assert (vrx_cdf_rayleigh_Pinv (0.5, 1), 1.17741002252, -1e-11);
+%! assert (vrx_cdf_rayleigh_Pinv (0.75, 2), 3.33021844463, -1e-11);
+%! assert (vrx_cdf_rayleigh_Pinv (1e-300, 1), 1.41421356237e-150, -1e-11);
+%! assert (vrx_cdf_rayleigh_Pinv (1 - 2^-53, 1), 8.57167434865, -1e-11);
+%! assert (vrx_cdf_rayleigh_Pinv (0.5, -1), -1.17741002252, -1e-11);
+%! assert (vrx_cdf_rayleigh_Pinv (0.5, Inf), Inf);
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, 0)), bits (0));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, -0)), bits (-0));
+%! assert (all (isnan (vrx_cdf_rayleigh_Pinv ([1.5, -0.25, -Inf, Inf, NaN], 1))));
+%! assert (isnan (vrx_cdf_rayleigh_Pinv (0.5, NaN)));
+
+%!test  # implicit expansion: each element is the scalar call's
+%! p = [0.1; 0.5; 0.9];
+%! s = [0.5, 1, 2, -3];
+%! x = vrx_cdf_rayleigh_Pinv (p, s);
+%! assert (size (x), [3, 4]);
+%! for i = 1:3
+%!   for j = 1:4
+%!     assert (bits (x(i, j)), bits (vrx_cdf_rayleigh_Pinv (p(i), s(j))));
+%!   endfor
+%! endfor
+%! assert (bits (vrx_cdf_rayleigh_Pinv (s', p')), bits (vrx_cdf_rayleigh_Pinv (s, p)'));
+%! assert (size (vrx_cdf_rayleigh_Pinv (rand (2, 1, 3), rand (1, 4))), [2, 4, 3]);
+%! assert (size (vrx_cdf_rayleigh_Pinv (rand (2, 3), 2)), [2, 3]);
+%! assert (size (vrx_cdf_rayleigh_Pinv (2, rand (1, 1, 5))), [1, 1, 5]);
+%! a = rand (2, 1, 3);
+%! b = rand (1, 4, 1, 2);
+%! x = vrx_cdf_rayleigh_Pinv (a, b);
+%! assert (size (x), [2, 4, 3, 2]);
+%! assert (bits (x(2, 3, 1, 2)), bits (vrx_cdf_rayleigh_Pinv (a(2, 1, 1), b(1, 3, 1, 2))));
+%! assert (bits (x(1, 4, 3, 1)), bits (vrx_cdf_rayleigh_Pinv (a(1, 1, 3), b(1, 4, 1, 1))));
+
+%!test  # an empty input gives an empty result of the expanded size
+%! assert (size (vrx_cdf_rayleigh_Pinv (zeros (0, 3), 1)), [0, 3]);
+%! assert (size (vrx_cdf_rayleigh_Pinv (zeros (0, 1), ones (1, 5))), [0, 5]);
+%! assert (size (vrx_cdf_rayleigh_Pinv ([], 1)), [0, 0]);
+%! assert (class (vrx_cdf_rayleigh_Pinv (single ([]), 1)), "single");
+
+%!test  # single in, single out: the double result rounded
+%! p = [0.1, 0.5, 0.9, 1e-30];
+%! x = vrx_cdf_rayleigh_Pinv (single (p), 2);
+%! assert (class (x), "single");
+%! assert (x, single (vrx_cdf_rayleigh_Pinv (double (single (p)), 2)));
+%! assert (class (vrx_cdf_rayleigh_Pinv (0.5, single (2))), "single");
+%! assert (class (vrx_cdf_rayleigh_Pinv (0.5, 2)), "double");
+
+%!test  # ranges and diagonal matrices are the full arrays they stand for
+%! r = 0:0.1:1;
+%! m = zeros (1, numel (r));
+%! m(:) = r;
+%! assert (bits (vrx_cdf_rayleigh_Pinv (r, 2)), bits (vrx_cdf_rayleigh_Pinv (m, 2)));
+%! d = diag ([0.5, 0.25]);
+%! assert (bits (vrx_cdf_rayleigh_Pinv (d, 1)), bits (vrx_cdf_rayleigh_Pinv (full (d), 1)));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, 1:3)), bits (vrx_cdf_rayleigh_Pinv (0.5, [1, 2, 3])));
+
+%!test  # the inputs are left as they were, and a call with no output fills ans
+%! p = [0.25, 0.5];
+%! s = [2, 3];
+%! x = vrx_cdf_rayleigh_Pinv (p, s);
+%! assert (p, [0.25, 0.5]);
+%! assert (s, [2, 3]);
+%! vrx_cdf_rayleigh_Pinv (0.75, 2);
+%! assert (ans, vrx_cdf_rayleigh_Pinv (0.75, 2));
+
+%!test  # help: the formula, the boundary rules and an example
+%! txt = help ("vrx_cdf_rayleigh_Pinv");
+%! assert (! isempty (strfind (txt, "sigma * sqrt(2) * sqrt(-log1p(-P))")));
+%! assert (! isempty (strfind (txt, "gives +Inf")));
+%! assert (! isempty (strfind (txt, "vrx_cdf_rayleigh_Pinv (0.75, 2)")));
+
+## Errors, each with its identifier; the message names the argument.
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (int8 (1), 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5, uint16 (2))
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (true, 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv ("a", 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv ({0.5}, 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (struct ("p", 0.5), 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5 + 1i, 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (complex (0.5, 0), 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (sparse (0.5), 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5, sparse (2))
+%!error <P must be a double or single array, not int8> vrx_cdf_rayleigh_Pinv (int8 (1), 2)
+%!error <sigma must be real> vrx_cdf_rayleigh_Pinv (0.5, 2i)
+%!error <sigma must be a double or single array, not char> vrx_cdf_rayleigh_Pinv (0.5, "a")
+%!error id=vrx:sizeMismatch vrx_cdf_rayleigh_Pinv (ones (3, 4), ones (2, 4))
+%!error <P \(3x4\) and sigma \(1x3\)> vrx_cdf_rayleigh_Pinv (ones (3, 4), ones (1, 3))
+%!error id=vrx:nargin vrx_cdf_rayleigh_Pinv ()
+%!error id=vrx:nargin vrx_cdf_rayleigh_Pinv (0.5)
+%!error id=vrx:nargin vrx_cdf_rayleigh_Pinv (0.5, 1, 2)
+%!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Pinv (0.5, 1)

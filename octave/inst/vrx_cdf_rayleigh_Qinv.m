@@ -1,0 +1,94 @@
+## SPDX-License-Identifier: MIT
+## The function itself is the MEX file of the same name beside this file;
+## this file holds its help text and its tests.
+
+## -*- texinfo -*-
+## @deftypefn {} {@var{x} =} vrx_cdf_rayleigh_Qinv (@var{Q}, @var{sigma})
+## Upper-tail quantile of the Rayleigh distribution with scale @var{sigma}:
+## the @var{x} with Pr(X > @var{x}) = @var{Q}, that is
+##
+## @example
+## x = sigma * sqrt(2) * sqrt(-log(Q))
+## @end example
+##
+## @noindent
+## evaluated element by element in binary64, in that order, by the vrx C
+## library: each element is exactly the bits of the C function
+## @code{vrx_cdf_rayleigh_Qinv}.  The upper tail is computed from @var{Q}
+## itself, never from 1 - @var{Q}, so a false-alarm rate of 1e-12 is as
+## accurate as the middle of the range: @code{vrx_cdf_rayleigh_Qinv (1e-12,
+## 1)} is 7.433844377699677, and the smallest subnormal @var{Q} still gives a
+## finite threshold.
+##
+## Boundaries: @var{Q} = 0 (or -0) gives +Inf and @var{Q} = 1 gives +0,
+## whatever @var{sigma} holds, NaN and Inf included.  @var{Q} outside [0, 1]
+## or NaN gives NaN.  @var{sigma} is not validated: a negative @var{sigma}
+## gives the negated quantile, @var{sigma} = +-0 gives +-0, +-Inf gives
+## +-Inf, NaN gives NaN.
+##
+## @var{Q} and @var{sigma} are real, full double or single arrays of
+## compatible sizes (implicit expansion: each dimension equal, or 1 in one of
+## them); the result has the larger size, and is single if either input is.
+##
+## Example:
+##
+## @example
+## @group
+## vrx_cdf_rayleigh_Qinv (0.25, 2)
+##    @result{} 3.3302
+## threshold = vrx_cdf_rayleigh_Qinv (1e-6, noise_sigma);   # CFAR, Pfa = 1e-6
+## @end group
+## @end example
+##
+## @seealso{vrx_cdf_rayleigh_Pinv}
+## @end deftypefn
+
+%!shared bits, sigmas
+%! bits = @(x) typecast (double (x(:)), "uint64");
+%! sigmas = [1, -1, 0, -0, Inf, -Inf, NaN, 2^-1074, realmax, -realmax];
+
+%!test  # the boundaries: +Inf and +0 (never -0) whatever sigma holds
+%! assert (bits (vrx_cdf_rayleigh_Qinv (0, sigmas)), bits (Inf (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Qinv (-0, sigmas)), bits (Inf (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Qinv (1, sigmas)), bits (zeros (size (sigmas))));
+%! assert (bits (vrx_cdf_rayleigh_Qinv (single (1), sigmas)), bits (zeros (size (sigmas))));
+
+%!test  # the documented values
+%! assert (vrx_cdf_rayleigh_Qinv (0.5, 1), 1.17741002252, -1e-11);
+%! assert (vrx_cdf_rayleigh_Qinv (0.25, 2), 3.33021844463, -1e-11);
+%! assert (vrx_cdf_rayleigh_Qinv (1e-300, 1), 37.1692218885, -1e-11);
+%! assert (vrx_cdf_rayleigh_Qinv (2^-1074, 1), 38.5860096906, -1e-11);
+%! assert (vrx_cdf_rayleigh_Qinv (1e-12, 1), 7.433844377699677, -1e-15);
+%! assert (vrx_cdf_rayleigh_Qinv (0.5, -1), -1.17741002252, -1e-11);
+%! assert (bits (vrx_cdf_rayleigh_Qinv (0.5, -0)), bits (-0));
+%! assert (all (isnan (vrx_cdf_rayleigh_Qinv ([2, -1, -Inf, Inf, NaN], 1))));
+
+%!test  # implicit expansion and the classes
+%! q = [0.1; 0.5; 0.9];
+%! s = [0.5, 1, 2, -3];
+%! x = vrx_cdf_rayleigh_Qinv (q, s);
+%! assert (size (x), [3, 4]);
+%! assert (bits (x(3, 4)), bits (vrx_cdf_rayleigh_Qinv (0.9, -3)));
+%! assert (size (vrx_cdf_rayleigh_Qinv (rand (2, 1, 3), rand (1, 4))), [2, 4, 3]);
+%! assert (size (vrx_cdf_rayleigh_Qinv (zeros (0, 1), ones (1, 5))), [0, 5]);
+%! y = vrx_cdf_rayleigh_Qinv (single (q), 2);
+%! assert (class (y), "single");
+%! assert (y, single (vrx_cdf_rayleigh_Qinv (double (single (q)), 2)));
+%! assert (bits (vrx_cdf_rayleigh_Qinv (0:0.25:1, 2)), bits (vrx_cdf_rayleigh_Qinv ([0, 0.25, 0.5, 0.75, 1], 2)));  # exact steps
+
+%!test  # help: the formula, the boundary rules and an example
+%! txt = help ("vrx_cdf_rayleigh_Qinv");
+%! assert (! isempty (strfind (txt, "sigma * sqrt(2) * sqrt(-log(Q))")));
+%! assert (! isempty (strfind (txt, "gives +Inf")));
+%! assert (! isempty (strfind (txt, "vrx_cdf_rayleigh_Qinv (0.25, 2)")));
+
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (int32 (1), 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5, false)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv ({}, 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5, struct ())
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5i, 2)
+%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (speye (2) / 2, 2)
+%!error <Q must be a double or single array, not char> vrx_cdf_rayleigh_Qinv ("q", 2)
+%!error id=vrx:sizeMismatch vrx_cdf_rayleigh_Qinv (ones (2, 3), ones (3, 2))
+%!error id=vrx:nargin vrx_cdf_rayleigh_Qinv (0.5)
+%!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Qinv (0.5, 1)

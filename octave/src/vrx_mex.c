@@ -1,0 +1,208 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * MEX gateway of vrx_cdf_rayleigh_Pinv or vrx_cdf_rayleigh_Qinv (the Makefile
+ * compiles it once for each, with VRX_TAIL_Pinv or VRX_TAIL_Qinv):
+ *
+ *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
+ *
+ * applies the C function to every element, with implicit expansion: each
+ * dimension of P and sigma is equal or 1, and the result has the larger.
+ * double in, double out; if either input is single the result is single,
+ * computed in double from the exactly converted inputs and then rounded.
+ * Standard MEX C API only, so that Octave's mkoctfile --mex and MATLAB's mex
+ * both build it; the inputs are only read.
+ */
+#include "mex.h"
+
+#include <vrx/cdf_rayleigh.h>
+
+#include <stdio.h>
+
+#if defined(VRX_TAIL_Pinv)
+#define VRX_QUANTILE vrx_cdf_rayleigh_Pinv
+#define VRX_PROBABILITY "P"
+#elif defined(VRX_TAIL_Qinv)
+#define VRX_QUANTILE vrx_cdf_rayleigh_Qinv
+#define VRX_PROBABILITY "Q"
+#else
+#error "define VRX_TAIL_Pinv or VRX_TAIL_Qinv"
+#endif
+
+/* A real, full double or single array, or an error naming the argument. */
+static void check_input(const mxArray* a, const char* name) {
+  if (!mxIsDouble(a) && !mxIsSingle(a)) {
+    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be a double or single array, not %s", name,
+                      mxGetClassName(a));
+  }
+  if (mxIsComplex(a)) {
+    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be real, not complex", name);
+  }
+  if (mxIsSparse(a)) {
+    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be a full array, not sparse", name);
+  }
+}
+
+/* The elements of a as doubles: its own data, or an exact copy of a single
+ * array's (freed with the call). */
+static const double* doubles(const mxArray* a, size_t n) {
+  const float* f = NULL;
+  double* d = NULL;
+  size_t i = 0;
+  if (mxIsDouble(a)) {
+    return mxGetPr(a);
+  }
+  f = (const float*)mxGetData(a);
+  d = (double*)mxMalloc((n ? n : 1) * sizeof *d);
+  for (i = 0; i < n; ++i) {
+    d[i] = (double)f[i];
+  }
+  return d;
+}
+
+/* Frees what doubles() copied. */
+static void release(const mxArray* a, const double* d) {
+  if (!mxIsDouble(a)) {
+    mxFree((void*)d);
+  }
+}
+
+/* The number of dimensions of a, and its k-th (1 past the last). mwSize is
+ * signed in Octave and unsigned in MATLAB: the gateway counts in size_t. */
+static size_t ndims_of(const mxArray* a) { return (size_t)mxGetNumberOfDimensions(a); }
+
+static size_t dim_of(const mxArray* a, size_t k) {
+  return k < ndims_of(a) ? (size_t)mxGetDimensions(a)[k] : 1;
+}
+
+/* "3x4x2" into buf. */
+static void format_size(const mxArray* a, char* buf, size_t size) {
+  size_t k = 0;
+  size_t used = 0;
+  buf[0] = '\0';
+  for (k = 0; k < ndims_of(a) && used < size; ++k) {
+    used +=
+        (size_t)snprintf(buf + used, size - used, k ? "x%lu" : "%lu", (unsigned long)dim_of(a, k));
+  }
+}
+
+/* The size of the result: each dimension of a and b, where one of the two is
+ * 1 (or missing), is the other's. */
+static size_t* broadcast_size(const mxArray* a, const mxArray* b, size_t* ndims) {
+  const size_t n = ndims_of(a) > ndims_of(b) ? ndims_of(a) : ndims_of(b);
+  size_t* dims = (size_t*)mxMalloc(n * sizeof *dims);
+  size_t k = 0;
+  for (k = 0; k < n; ++k) {
+    const size_t x = dim_of(a, k);
+    const size_t y = dim_of(b, k);
+    if (x != y && x != 1 && y != 1) {
+      char sa[128];
+      char sb[128];
+      format_size(a, sa, sizeof sa);
+      format_size(b, sb, sizeof sb);
+      mexErrMsgIdAndTxt("vrx:sizeMismatch",
+                        "%s (%s) and sigma (%s) have incompatible sizes: dimension %lu is %lu "
+                        "against %lu",
+                        VRX_PROBABILITY, sa, sb, (unsigned long)k + 1, (unsigned long)x,
+                        (unsigned long)y);
+    }
+    dims[k] = x == 1 ? y : x;
+  }
+  *ndims = n;
+  return dims;
+}
+
+/* Element k of the result reads element k of an input of the result's size,
+ * element 0 of a scalar, and otherwise the element whose subscripts are the
+ * result's with the expanded dimensions' set to 1: a step of 0 there. */
+static void expand(const double* p, const mxArray* pa, const double* s, const mxArray* sa,
+                   const size_t* dims, size_t ndims, size_t n, double* x) {
+  const size_t np = mxGetNumberOfElements(pa);
+  const size_t ns = mxGetNumberOfElements(sa);
+  size_t k = 0;
+  if ((np == n || np == 1) && (ns == n || ns == 1)) {
+    const size_t dp = np == n;
+    const size_t ds = ns == n;
+    for (k = 0; k < n; ++k) {
+      x[k] = VRX_QUANTILE(p[k * dp], s[k * ds]);
+    }
+  } else {
+    size_t* step_p = (size_t*)mxMalloc(ndims * sizeof *step_p);
+    size_t* step_s = (size_t*)mxMalloc(ndims * sizeof *step_s);
+    size_t* sub = (size_t*)mxMalloc(ndims * sizeof *sub);
+    size_t stride_p = 1;
+    size_t stride_s = 1;
+    size_t ip = 0;
+    size_t is = 0;
+    size_t d = 0;
+    for (d = 0; d < ndims; ++d) {
+      step_p[d] = dim_of(pa, d) == 1 ? 0 : stride_p;
+      step_s[d] = dim_of(sa, d) == 1 ? 0 : stride_s;
+      stride_p *= dim_of(pa, d);
+      stride_s *= dim_of(sa, d);
+      sub[d] = 0;
+    }
+    for (k = 0; k < n; ++k) {
+      x[k] = VRX_QUANTILE(p[ip], s[is]);
+      /* The next subscripts, the first dimension fastest. */
+      for (d = 0; d < ndims; ++d) {
+        ip += step_p[d];
+        is += step_s[d];
+        if (++sub[d] < dims[d]) {
+          break;
+        }
+        ip -= step_p[d] * dims[d];
+        is -= step_s[d] * dims[d];
+        sub[d] = 0;
+      }
+    }
+    mxFree(sub);
+    mxFree(step_s);
+    mxFree(step_p);
+  }
+}
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  size_t ndims = 0;
+  size_t* dims = NULL;
+  mwSize* size = NULL;
+  size_t n = 0;
+  size_t k = 0;
+  int single = 0;
+  if (nrhs != 2) {
+    mexErrMsgIdAndTxt("vrx:nargin", "takes two inputs, (%s, sigma); called with %d",
+                      VRX_PROBABILITY, nrhs);
+  }
+  if (nlhs > 1) {
+    mexErrMsgIdAndTxt("vrx:nargout", "returns one output; %d requested", nlhs);
+  }
+  check_input(prhs[0], VRX_PROBABILITY);
+  check_input(prhs[1], "sigma");
+  dims = broadcast_size(prhs[0], prhs[1], &ndims);
+  size = (mwSize*)mxMalloc(ndims * sizeof *size);
+  for (k = 0; k < ndims; ++k) {
+    size[k] = (mwSize)dims[k];
+  }
+  single = mxIsSingle(prhs[0]) || mxIsSingle(prhs[1]);
+  plhs[0] = mxCreateUninitNumericArray((mwSize)ndims, size,
+                                       single ? mxSINGLE_CLASS : mxDOUBLE_CLASS, mxREAL);
+  mxFree(size);
+  n = mxGetNumberOfElements(plhs[0]);
+  if (n != 0) {
+    const double* p = doubles(prhs[0], mxGetNumberOfElements(prhs[0]));
+    const double* s = doubles(prhs[1], mxGetNumberOfElements(prhs[1]));
+    if (!single) {
+      expand(p, prhs[0], s, prhs[1], dims, ndims, n, mxGetPr(plhs[0]));
+    } else {
+      double* x = (double*)mxMalloc(n * sizeof *x);
+      float* y = (float*)mxGetData(plhs[0]);
+      expand(p, prhs[0], s, prhs[1], dims, ndims, n, x);
+      for (k = 0; k < n; ++k) {
+        y[k] = (float)x[k];
+      }
+      mxFree(x);
+    }
+    release(prhs[0], p);
+    release(prhs[1], s);
+  }
+  mxFree(dims);
+}

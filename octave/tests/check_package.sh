@@ -1,0 +1,36 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Installs the Octave package from its tarball into a scratch prefix (never
+# into Octave's global package list, also as root), loads it, runs the %!
+# tests of both functions (pkg test would exit 0 on failures: test() counts
+# them) and, given the reference file, the bit-for-bit check against the C
+# library.
+# usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]
+set -eu
+tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") work=$2 reference=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work/prefix"
+work=$(cd "$work" && pwd)
+octave() { octave-cli --norc --no-history --no-window-system "$@"; }
+setup="pkg prefix '$work/prefix' '$work/prefix'; pkg local_list '$work/octave_packages';"
+
+echo "== pkg install -local $(basename "$tarball")"
+octave --eval "$setup pkg install -local '$tarball';"
+echo "== pkg load vrx; test"
+octave --eval "$setup pkg load vrx;
+  failed = 0;
+  for name = {'vrx_cdf_rayleigh_Pinv', 'vrx_cdf_rayleigh_Qinv'}
+    [passed, total] = test (name{1}, 'quiet', stdout);
+    printf ('%s: %d of %d tests passed\n', name{1}, passed, total);
+    failed += total == 0 || passed != total;
+  endfor
+  exit (failed != 0);"
+if [ -n "$reference" ]; then
+  echo "== bit for bit against the C library"
+  octave --eval "$setup pkg load vrx; addpath ('$here'); exit (check_bits ('$reference') != 0);"
+fi
+# Nothing outside the scratch prefix: Octave's own package list is unchanged.
+octave --eval "exit (any (cellfun (@(d) strcmp (d.name, 'vrx'), pkg ('list'))));" ||
+  { echo "FAIL: vrx is in Octave's own package list" >&2; exit 1; }
+echo "octave package: installed, loaded, tested"
