@@ -2,8 +2,10 @@
 /*
  * The C call's cost per element, as the Octave comparison times the MEX
  * functions: x[i] = f(u[i], 2) over 10^6 uniform probabilities, into an array
- * allocated once, in blocks of 10 passes; prints the median block's ns per
- * element for each function ("Pinv NS" and "Qinv NS").
+ * allocated once, in BLOCKS blocks of 10 passes (default 9); prints the
+ * median block's ns per element for each function ("Pinv NS" and "Qinv NS").
+ *
+ *   c_call [BLOCKS]
  */
 #include <vrx/cdf_rayleigh.h>
 
@@ -12,7 +14,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-enum { kCount = 1000000, kPasses = 10, kBlocks = 9 };
+enum { kCount = 1000000, kPasses = 10, kMaxBlocks = 99 };
 
 static double now(void) {
   struct timespec t;
@@ -26,10 +28,10 @@ static int compare(const void* a, const void* b) {
   return (x > y) - (x < y);
 }
 
-static double time_per_element(double (*f)(double, double), const double* u, double* x) {
-  double blocks[kBlocks];
+static double time_per_element(double (*f)(double, double), const double* u, double* x, int count) {
+  double blocks[kMaxBlocks];
   int b = 0;
-  for (b = 0; b < kBlocks; ++b) {
+  for (b = 0; b < count; ++b) {
     const double start = now();
     int pass = 0;
     for (pass = 0; pass < kPasses; ++pass) {
@@ -40,16 +42,20 @@ static double time_per_element(double (*f)(double, double), const double* u, dou
     }
     blocks[b] = (now() - start) / ((double)kPasses * kCount) * 1e9;
   }
-  qsort(blocks, kBlocks, sizeof blocks[0], compare);
-  return blocks[kBlocks / 2];
+  qsort(blocks, (size_t)count, sizeof blocks[0], compare);
+  return blocks[count / 2];
 }
 
-int main(void) {
+int main(int argc, char** argv) {
+  const long requested = argc > 1 ? strtol(argv[1], NULL, 10) : 9;
+  const int count = requested < 1 ? 1 : requested > kMaxBlocks ? kMaxBlocks : (int)requested;
   double* u = malloc(kCount * sizeof *u);
   double* x = malloc(kCount * sizeof *x);
   uint64_t s = 88172645463325252u;
   int i = 0;
   if (u == NULL || x == NULL) {
+    free(x);
+    free(u);
     return 1;
   }
   for (i = 0; i < kCount; ++i) { /* xorshift64: uniform on (0, 1) */
@@ -58,8 +64,8 @@ int main(void) {
     s ^= s << 17;
     u[i] = ((double)(s >> 11) + 0.5) * 0x1p-53;
   }
-  printf("Pinv %.3f\n", time_per_element(vrx_cdf_rayleigh_Pinv, u, x));
-  printf("Qinv %.3f\n", time_per_element(vrx_cdf_rayleigh_Qinv, u, x));
+  printf("Pinv %.3f\n", time_per_element(vrx_cdf_rayleigh_Pinv, u, x, count));
+  printf("Qinv %.3f\n", time_per_element(vrx_cdf_rayleigh_Qinv, u, x, count));
   free(x);
   free(u);
   return 0;

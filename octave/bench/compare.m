@@ -1,11 +1,15 @@
 ## SPDX-License-Identifier: MIT
 ## Times the installed MEX functions on 10^6 uniform probabilities with a
-## scalar sigma, f (u, 2), against the C call (the program C_CALL) and
+## scalar sigma, f (u, 2), against the C call (the program C_CALL, run for
+## one block of each function between the rounds) and
 ## against the statistics package's raylinv (u, 2), in one run: each subject
-## in blocks of 10 calls, the blocks of all subjects interleaved, the median
-## block's ns per element. Then the values table: vrx against raylinv at
+## in blocks of 10 calls after one untimed call (a result array on fresh
+## pages costs their page faults, which the blocks of repeated calls spread
+## out), the blocks of all subjects interleaved, the median block's ns per
+## element. Then the values table: vrx against raylinv at
 ## small, zero and upper-tail probabilities.
 function compare (c_call)
+  warning ("off", "Octave:shadowed-function");  # statistics 1.5 shadows median and others
   pkg load statistics
   u = rand (1e6, 1);
   subjects = {@() vrx_cdf_rayleigh_Pinv(u, 2), @() vrx_cdf_rayleigh_Qinv(u, 2), ...
@@ -14,24 +18,24 @@ function compare (c_call)
   blocks = 9;
   calls = 10;
   ns = zeros (blocks, numel (subjects));
-  for k = 1:numel (subjects)  # warm up
-    subjects{k} ();
-  endfor
+  c_ns = zeros (blocks, 2);
   for b = 1:blocks
+    [status, out] = system (sprintf ("'%s' 1", c_call));  # one block of each C function
+    if (status != 0)
+      error ("compare: %s failed", c_call);
+    endif
+    c_ns(b, :) = sscanf (out, "Pinv %f\nQinv %f")';
     for k = 1:numel (subjects)
+      x = subjects{k} ();  # the block's first result array, untimed: its pages are new
       t = tic ();
-      for c = 1:calls
+      for call = 1:calls
         x = subjects{k} ();
       endfor
       ns(b, k) = toc (t) / (calls * numel (u)) * 1e9;
     endfor
   endfor
   octave_ns = median (ns);
-  [status, out] = system (c_call);
-  if (status != 0)
-    error ("compare: %s failed", c_call);
-  endif
-  c = sscanf (out, "Pinv %f\nQinv %f");
+  c = median (c_ns);
   [~, cpu] = system ("sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -n 1");
   printf ("machine: %s; Octave %s, statistics %s; %s\n", strtrim (cpu), OCTAVE_VERSION,
           pkg ("describe", "statistics"){1}.version, datestr (now (), "yyyy-mm-dd"));
@@ -45,14 +49,16 @@ function compare (c_call)
 
   printf ("\n| call | raylinv | vrx |\n|---|---|---|\n");
   show = @(x) sprintf ("%.16g", x);
-  for p = [1e-20, 1e-300, 0, -0]
-    printf ("| P = %s, sigma 1 | %s | %s |\n", show (p), show (raylinv (p, 1)),
-            show (vrx_cdf_rayleigh_Pinv (p, 1)));
+  for p = {"1e-20", "1e-300", "0", "-0"}
+    v = str2double (p{1});
+    printf ("| P = %s, sigma 1 | %s | %s |\n", p{1}, show (raylinv (v, 1)),
+            show (vrx_cdf_rayleigh_Pinv (v, 1)));
   endfor
   printf ("| P = 0.5, sigma -1 | %s | %s |\n", show (raylinv (0.5, -1)),
           show (vrx_cdf_rayleigh_Pinv (0.5, -1)));
-  for q = [1e-12, 1e-20, 2^-1074]
-    printf ("| upper tail Q = %s, sigma 1 | %s (as raylinv (1 - Q)) | %s |\n", show (q),
-            show (raylinv (1 - q, 1)), show (vrx_cdf_rayleigh_Qinv (q, 1)));
+  for q = {"1e-12", "1e-20", "2^-1074"}
+    v = eval (q{1});
+    printf ("| upper tail Q = %s, sigma 1 | %s (as raylinv (1 - Q)) | %s |\n", q{1},
+            show (raylinv (1 - v, 1)), show (vrx_cdf_rayleigh_Qinv (v, 1)));
   endfor
 endfunction

@@ -14,31 +14,33 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
-
-static uint64_t state = 0x9E3779B97F4A7C15u;
 
 /* xorshift64*: uniform on [0, 1) with 53 random bits. */
-static double uniform(void) {
-  state ^= state >> 12;
-  state ^= state << 25;
-  state ^= state >> 27;
-  return (double)((state * 0x2545F4914F6CDD1Du) >> 11) * 0x1p-53;
+static double uniform(uint64_t* state) {
+  *state ^= *state >> 12;
+  *state ^= *state << 25;
+  *state ^= *state >> 27;
+  return (double)((*state * 0x2545F4914F6CDD1Du) >> 11) * 0x1p-53;
 }
 
 static uint64_t bits(double x) {
-  uint64_t u = 0;
-  memcpy(&u, &x, sizeof u);
-  return u;
+  union {
+    double d;
+    uint64_t u;
+  } v;
+  v.d = x;
+  return v.u;
 }
 
 int main(int argc, char** argv) {
   static const double special[] = {0.0, -0.0, 1.0, 1.5, -0.25, 1e-300};
   const long count = argc > 1 ? strtol(argv[1], NULL, 10) : 100000;
+  uint64_t state = 0x9E3779B97F4A7C15u;
   long i = 0;
   for (i = 0; i < count; ++i) {
-    double p = i % 2 == 0 ? uniform() : pow(2.0, -1074.0 * uniform());
-    double sigma = (uniform() < 0.3 ? -1.0 : 1.0) * pow(2.0, 1900.0 * uniform() - 950.0);
+    double p = i % 2 == 0 ? uniform(&state) : pow(2.0, -1074.0 * uniform(&state));
+    double sigma =
+        (uniform(&state) < 0.3 ? -1.0 : 1.0) * pow(2.0, 1900.0 * uniform(&state) - 950.0);
     if (i % 50 == 0) {
       p = i % 350 == 0 ? nan("") : special[(i / 50) % 6];
     }
