@@ -5,7 +5,7 @@
 # tests of both functions (pkg test would exit 0 on failures: test() counts
 # them) and, given the reference file, the bit-for-bit check against the C
 # library.
-# usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]
+# usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]   (from tests/reference_values)
 set -eu
 tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") work=$2 reference=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)

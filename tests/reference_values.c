@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Writes random inputs and the C library's results, for the Octave package's
+ * Writes random inputs and the C library's results, for the language packages'
  * bit-for-bit check: one line per input, "P sigma Pinv Qinv" as the 16 hex
  * digits of each binary64. Probabilities uniform and log-uniform down to
  * 2^-1074, sigmas of both signs over the exponent range, and every 50th line

@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The C call's cost per element, as the Octave comparison times the MEX
- * functions: x[i] = f(u[i], 2) over 10^6 uniform probabilities, into an array
+ * The C call's cost per element, as the language packages' comparisons time
+ * their functions: x[i] = f(u[i], 2) over 10^6 uniform probabilities, into an array
  * allocated once, in BLOCKS blocks of 10 passes (default 9); prints the
  * median block's ns per element for each function ("Pinv NS" and "Qinv NS").
  *
