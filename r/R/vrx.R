@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: MIT
+# The quantile functions: the registered native routines do all the work
+# (recycling, NA, attributes, the warnings), as R's own two-argument math
+# functions do theirs. See ?cdf_rayleigh_Pinv.
+
+cdf_rayleigh_Pinv <- function(P, sigma) .Call(C_vrx_Pinv, P, sigma)
+
+cdf_rayleigh_Qinv <- function(Q, sigma) .Call(C_vrx_Qinv, Q, sigma)

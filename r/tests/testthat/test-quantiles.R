@@ -1,0 +1,145 @@
+# SPDX-License-Identifier: MIT
+# The R functions against the contract: exact bits at the boundaries over a
+# table of sigmas, the documented values, NA and NaN, recycling and its
+# warning, attributes as atan2 keeps them, coercion and errors, the warnings,
+# and bit for bit the C library (given its values).
+
+bits <- function(x) writeBin(as.double(x), raw(), endian = "little")
+from_bits <- function(hex) {
+  # Each string of 16 hex digits, most significant first, to the binary64
+  # with those bits.
+  bytes <- vapply(seq(15, 1, -2), function(k) strtoi(substring(hex, k, k + 1), 16L),
+                  integer(length(hex)))
+  readBin(as.raw(t(matrix(bytes, ncol = 8))), "double", n = length(hex), endian = "little")
+}
+minus_zero <- from_bits("8000000000000000")  # a literal -0 is folded into +0
+sigmas <- c(1, -1, 0, minus_zero, Inf, -Inf, NaN, 2^-1074, .Machine$double.xmax,
+            -.Machine$double.xmax)
+
+test_that("the boundaries are +Inf and +0 whatever sigma holds", {
+  n <- length(sigmas)
+  expect_identical(bits(cdf_rayleigh_Pinv(1, sigmas)), bits(rep(Inf, n)))
+  expect_identical(bits(cdf_rayleigh_Pinv(0, sigmas)), bits(rep(0, n)))
+  expect_identical(bits(cdf_rayleigh_Pinv(minus_zero, sigmas)), bits(rep(0, n)))
+  expect_identical(bits(cdf_rayleigh_Qinv(0, sigmas)), bits(rep(Inf, n)))
+  expect_identical(bits(cdf_rayleigh_Qinv(minus_zero, sigmas)), bits(rep(Inf, n)))
+  expect_identical(bits(cdf_rayleigh_Qinv(1, sigmas)), bits(rep(0, n)))
+})
+
+test_that("the documented values", {
+  expect_equal(cdf_rayleigh_Pinv(0.5, 1), 1.17741002252, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Qinv(0.5, 1), 1.17741002252, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Pinv(0.75, 2), 3.33021844463, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Qinv(0.25, 2), 3.33021844463, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Pinv(1e-300, 1), 1.41421356237e-150, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Pinv(1e-20, 1), 1.414213562373095e-10, tolerance = 1e-15)
+  expect_equal(cdf_rayleigh_Qinv(1e-300, 1), 37.1692218885, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Qinv(1e-12, 1), 7.433844377699677, tolerance = 1e-15)
+  expect_equal(cdf_rayleigh_Qinv(2^-1074, 1), 38.5860096906, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Pinv(1 - 2^-53, 1), 8.57167434865, tolerance = 1e-11)
+  expect_equal(cdf_rayleigh_Pinv(0.5, -1), -1.17741002252, tolerance = 1e-11)
+  expect_identical(cdf_rayleigh_Pinv(0.5, Inf), Inf)
+  expect_identical(bits(cdf_rayleigh_Pinv(0.5, 0)), bits(0))
+  expect_identical(bits(cdf_rayleigh_Qinv(0.5, minus_zero)), bits(minus_zero))
+})
+
+test_that("NA stays NA, also at the boundaries; other NaNs follow the C function", {
+  expect_true(is.na(cdf_rayleigh_Pinv(NA, 1)) && !is.nan(cdf_rayleigh_Pinv(NA, 1)))
+  for (p in c(0, 1, 0.5, minus_zero)) {
+    expect_identical(cdf_rayleigh_Pinv(p, NA), NA_real_)
+    expect_identical(cdf_rayleigh_Qinv(p, NA_real_), NA_real_)
+    expect_identical(cdf_rayleigh_Qinv(p, NA_integer_), NA_real_)
+  }
+  expect_identical(cdf_rayleigh_Pinv(1, NaN), Inf)    # sigma is not read at P = 1
+  expect_identical(cdf_rayleigh_Qinv(1, NaN), 0)
+  expect_true(is.nan(cdf_rayleigh_Pinv(0.5, NaN)))
+  expect_true(is.nan(cdf_rayleigh_Pinv(NaN, 1)))
+  expect_identical(cdf_rayleigh_Pinv(c(NA, 0.75, NaN), 2)[2], cdf_rayleigh_Pinv(0.75, 2))
+})
+
+test_that("one 'NaNs produced' warning per call, and only for non-NaN arguments", {
+  expect_warning(x <- cdf_rayleigh_Pinv(c(1.5, -0.25, 2), 1), "NaNs produced")
+  expect_true(all(is.nan(x)))
+  warnings <- character()
+  withCallingHandlers(cdf_rayleigh_Qinv(c(2, -1, 3, 0.5), 1),
+                      warning = function(w) {
+                        warnings <<- c(warnings, conditionMessage(w))
+                        invokeRestart("muffleWarning")
+                      })
+  expect_identical(warnings, "NaNs produced")
+  expect_no_warning(cdf_rayleigh_Pinv(c(NaN, NA, 0.5), 1))
+  expect_no_warning(cdf_rayleigh_Pinv(0.5, NaN))
+  expect_no_warning(cdf_rayleigh_Pinv(c(0, 1, 0.5), c(1, NaN, -Inf)))
+})
+
+test_that("recycling: the longer length, a warning when it is not a multiple", {
+  expect_identical(cdf_rayleigh_Pinv(c(0.1, 0.5, 0.9), 2),
+                   c(cdf_rayleigh_Pinv(0.1, 2), cdf_rayleigh_Pinv(0.5, 2), cdf_rayleigh_Pinv(0.9, 2)))
+  expect_identical(cdf_rayleigh_Qinv(0.25, c(1, 2, 4, 8)),
+                   vapply(c(1, 2, 4, 8), function(s) cdf_rayleigh_Qinv(0.25, s), 0))
+  expect_identical(cdf_rayleigh_Pinv(c(0.1, 0.9), c(1, 2, 3, 4)),
+                   cdf_rayleigh_Pinv(c(0.1, 0.9, 0.1, 0.9), c(1, 2, 3, 4)))
+  expect_warning(x <- cdf_rayleigh_Pinv(c(0.1, 0.5, 0.9), c(1, 2)),
+                 "longer object length is not a multiple of shorter object length")
+  expect_identical(x, cdf_rayleigh_Pinv(c(0.1, 0.5, 0.9), c(1, 2, 1)))
+  expect_identical(cdf_rayleigh_Pinv(numeric(0), 1), numeric(0))
+  expect_identical(cdf_rayleigh_Qinv(0.5, numeric(0)), numeric(0))
+  expect_identical(cdf_rayleigh_Pinv(numeric(0), numeric(0)), numeric(0))
+})
+
+test_that("attributes are those that atan2 keeps", {
+  m <- matrix(c(0.1, 0.2, 0.3, 0.4), 2, dimnames = list(c("a", "b"), NULL))
+  named <- c(x = 0.25, y = 0.5)
+  classed <- structure(c(0.25, 0.5), class = "probability", note = "kept")
+  cases <- list(
+    list(m, 2), list(0.5, m), list(m, c(1, 2)), list(c(0.1, 0.2, 0.3, 0.4), m),
+    list(named, 1), list(1, named), list(named, c(s = 1)), list(c(0.5), named),
+    list(classed, 2), list(0.5, classed),
+    list(structure(numeric(0), names = character(0)), 1), list(1, structure(numeric(0), a = 1)),
+    list(array(0.5, c(1, 2, 2)), 3))
+  for (case in cases) {
+    p <- case[[1]]
+    s <- case[[2]]
+    expect_identical(attributes(cdf_rayleigh_Pinv(p, s)), attributes(atan2(p, s)))
+    expect_identical(attributes(cdf_rayleigh_Qinv(p, s)), attributes(atan2(p, s)))
+  }
+})
+
+test_that("integers and logicals are doubles; other types are an error", {
+  expect_identical(cdf_rayleigh_Pinv(0L, 2L), 0)
+  expect_identical(cdf_rayleigh_Pinv(TRUE, 2), Inf)
+  expect_identical(cdf_rayleigh_Qinv(0.25, 2L), cdf_rayleigh_Qinv(0.25, 2))
+  expect_identical(cdf_rayleigh_Qinv(c(FALSE, TRUE), 1), c(Inf, 0))
+  message <- "non-numeric argument to mathematical function"
+  for (bad in list("0.5", 0.5 + 0i, list(0.5), NULL, factor("a"))) {
+    expect_error(cdf_rayleigh_Pinv(bad, 1), message, fixed = TRUE)
+    expect_error(cdf_rayleigh_Qinv(0.5, bad), message, fixed = TRUE)
+  }
+})
+
+test_that("the arguments are left as they were", {
+  p <- c(a = 0.25, b = 0.5)
+  s <- c(2L, 3L)
+  p0 <- p
+  s0 <- s
+  x <- cdf_rayleigh_Pinv(p, s)
+  names(x) <- NULL
+  x[1] <- 0
+  expect_identical(p, p0)
+  expect_identical(s, s0)
+})
+
+test_that("bit for bit the C library on random inputs of both tails", {
+  reference <- Sys.getenv("VRX_REFERENCE")
+  skip_if(reference == "", "VRX_REFERENCE (values from the C library) is not set")
+  hex <- matrix(unlist(strsplit(readLines(reference), " ", fixed = TRUE)), ncol = 4, byrow = TRUE)
+  p <- from_bits(hex[, 1])
+  s <- from_bits(hex[, 2])
+  same_bits <- function(got, expected) {
+    nan <- is.nan(got)
+    identical(nan, is.nan(expected)) && identical(bits(got[!nan]), bits(expected[!nan]))
+  }
+  expect_gt(length(p), 1000)
+  expect_true(same_bits(suppressWarnings(cdf_rayleigh_Pinv(p, s)), from_bits(hex[, 3])))
+  expect_true(same_bits(suppressWarnings(cdf_rayleigh_Qinv(p, s)), from_bits(hex[, 4])))
+})
