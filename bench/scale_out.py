@@ -25,23 +25,13 @@ import datetime
 import json
 import os
 import platform
-import statistics
 import sys
 import time
 
+from run_bench import cpu_model
+
 GOAL_EFFICIENCY = 0.85  # speed-up >= 0.85 x the thread or worker count
 CHUNK = 500_000  # elements per block: 200 blocks for 10^8, a few ms each
-
-
-def cpu_model():
-    try:
-        with open("/proc/cpuinfo") as f:
-            for line in f:
-                if line.startswith("model name"):
-                    return line.split(":", 1)[1].strip()
-    except OSError:
-        pass
-    return platform.processor() or "unknown CPU"
 
 
 def thread_counts(cores):
