@@ -60,7 +60,7 @@ def subjects(vrx, stats):
 LABELS = {"vrx": "vrx ufunc", "scipy": "SciPy rayleigh.ppf", "copy": "copy (P * 1.0)"}
 
 
-def time_threads(dask, da, p, make, threads, repeat):
+def time_threads(dask, p, make, threads, repeat):
     times = []
     with dask.config.set(scheduler="threads", num_workers=threads):
         for _ in range(repeat):
@@ -125,7 +125,7 @@ def main():
     for threads in thread_counts(cores):
         row = {"kind": "threads", "count": threads}
         for name, fn in make.items():
-            row[name] = time_threads(dask, da, p, fn, threads, args.repeat)
+            row[name] = time_threads(dask, p, fn, threads, args.repeat)
         rows.append(row)
         report(row)
     del p
