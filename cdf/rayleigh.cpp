@@ -16,6 +16,12 @@
 // binary, so the result is the same rounding of the same product, and a true
 // overflow still gives +-inf.
 //
+// When sigma is subnormal, sigma * sqrt2 would be rounded on the subnormal
+// grid, an error that the root (up to 27.3) magnifies. There, for 0 < P, Q < 1,
+// the result is 2^-64 times the one for sigma * 2^64, a normal number: the
+// scaling up is exact and the scaling back rounds once, so the error bound of
+// normal sigma holds.
+//
 // Where double expressions are carried wider (the x87 unit, FLT_EVAL_METHOD
 // 2), every step is rounded to binary64 explicitly. The scale, the square
 // root and the product are then rounded twice, to the wide format and to
@@ -47,6 +53,8 @@ namespace {
 
 constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kUp = 0x1p64;     // subnormal sigma times this is normal
+constexpr double kDown = 0x1p-64;  // and the result times this is scaled back
 
 // Rounds x to binary64. With FLT_EVAL_METHOD 0 or 1 every double expression
 // already is; otherwise a value is rounded only when stored, and a volatile
@@ -75,16 +83,25 @@ inline std::uint64_t bits(double x) {
 }
 
 constexpr std::uint64_t kOneBits = 0x3FF0000000000000;  // 1.0
+constexpr std::uint64_t kMinBits = 0x0010000000000000;  // 2^-1022, the least normal
 constexpr std::uint64_t kTopBits = 0x7FE0000000000000;  // 2^1023
 constexpr std::uint64_t kInfBits = 0x7FF0000000000000;  // +inf
 constexpr std::uint64_t kAbsMask = 0x7FFFFFFFFFFFFFFF;  // all but the sign
 
-// False exactly when 0 < p < 1 and |sigma| < 2^1023, the common case. The
-// integer test sends +-0, 1, negative p, p > 1, inf, NaN and the top binade
-// of sigma to the slow path without touching the floating-point flags.
+// 0 < p < 1, as one unsigned comparison: +-0, 1, negative p, p > 1, inf and
+// NaN all fall outside.
+inline bool inside(double p) { return bits(p) - 1U < kOneBits - 1U; }
+
+// False exactly when 0 < p < 1 and 2^-1022 <= |sigma| < 2^1023, the common
+// case. The integer test sends every other input to the slow path without
+// touching the floating-point flags; the range of sigma is one unsigned
+// comparison too.
 inline bool is_special(double p, double sigma) {
-  return unlikely(bits(p) - 1U >= kOneBits - 1U || (bits(sigma) & kAbsMask) >= kTopBits);
+  return unlikely(!inside(p) || (bits(sigma) & kAbsMask) - kMinBits >= kTopBits - kMinBits);
 }
+
+// |sigma| in (0, 2^-1022): subnormal, where sigma * sqrt2 loses precision.
+inline bool is_subnormal(double sigma) { return (bits(sigma) & kAbsMask) - 1U < kMinBits - 1U; }
 
 // |sigma| in [2^1023, DBL_MAX], where sigma * sqrt2 may overflow.
 inline bool is_huge(double sigma) {
@@ -110,11 +127,12 @@ inline double upper(double Q, double sigma, bool inside) {
 
 }  // namespace
 
-// NOLINTBEGIN(misc-no-recursion): huge sigma recurses once, with sigma / 2.
+// NOLINTBEGIN(misc-no-recursion): huge and subnormal sigma recurse once.
 
 // The slow paths: the boundary tests in order, then the closed form. For huge
 // sigma the result is twice that of the public function for sigma / 2, which
-// is below 2^1023, so the recursion stops there. Calling the public function,
+// is below 2^1023; for subnormal sigma 2^-64 times that for sigma * 2^64,
+// which is normal: either recursion stops there. Calling the public function,
 // which is never inlined, runs the common path's very instructions: inlined
 // into this size-optimised code, a compiler may expand sqrt differently (as a
 // library call, which on mingw-w64 rounds differently from the instruction).
@@ -128,7 +146,10 @@ VRX_COLD static double special_Pinv(double P, double sigma) {
   if (is_huge(sigma)) {
     return binary64(2.0 * vrx_cdf_rayleigh_Pinv(P, 0.5 * sigma));  // exact unless it overflows
   }
-  return lower(P, sigma, false);  // P outside (0, 1) or NaN, or sigma infinite or NaN
+  if (is_subnormal(sigma) && inside(P)) {
+    return binary64(kDown * vrx_cdf_rayleigh_Pinv(P, kUp * sigma));  // one rounding, if subnormal
+  }
+  return lower(P, sigma, false);  // P outside (0, 1) or NaN, or sigma +-0, infinite or NaN
 }
 
 VRX_COLD static double special_Qinv(double Q, double sigma) {
@@ -140,6 +161,9 @@ VRX_COLD static double special_Qinv(double Q, double sigma) {
   }
   if (is_huge(sigma)) {
     return binary64(2.0 * vrx_cdf_rayleigh_Qinv(Q, 0.5 * sigma));
+  }
+  if (is_subnormal(sigma) && inside(Q)) {
+    return binary64(kDown * vrx_cdf_rayleigh_Qinv(Q, kUp * sigma));
   }
   return upper(Q, sigma, false);
 }

@@ -1,35 +1,30 @@
 # SPDX-License-Identifier: MIT
-# Shared by the Octave and R packages (octave/, r/): each is its folder's own
-# files with the library's source and header added, staged into the build and
-# packed from there, and each is checked against the C library's own values.
+# Shared by the language packages (python/, octave/, r/): each is its
+# folder's own files with the library's source and header added, staged into
+# the build by cmake/stage-package.cmake and packed from there, and each is
+# checked against the C library's own values.
 
-set(VRX_PACKAGED_LIBRARY ${PROJECT_SOURCE_DIR}/cdf/rayleigh.cpp
-  ${PROJECT_SOURCE_DIR}/include/vrx/cdf_rayleigh.h)
-
-# Fails unless this folder's DESCRIPTION has the project's version.
-function(vrx_check_description_version)
-  file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/DESCRIPTION version REGEX "^Version: ")
-  if(NOT version STREQUAL "Version: ${PROJECT_VERSION}")
-    message(FATAL_ERROR
-      "${CMAKE_CURRENT_SOURCE_DIR}/DESCRIPTION says '${version}', the project ${PROJECT_VERSION}")
-  endif()
+# Sets VAR to what staging the package PACKAGE (python, octave or r) reads:
+# every file of its folder, the library's source and header, and the files
+# that hold the version, the date and the flags. Globbed, and globbed again
+# at build time, so that a file added to a package is staged without a
+# list to edit.
+function(vrx_stage_inputs var package)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false
+    ${PROJECT_SOURCE_DIR}/${package}/*)
+  file(GLOB library CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cdf/*.cpp
+    ${PROJECT_SOURCE_DIR}/include/vrx/*.h)
+  set(${var} ${inputs} ${library} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${PROJECT_SOURCE_DIR}/cmake/stage-package.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/release.cmake ${PROJECT_SOURCE_DIR}/cmake/ieee-flags.cmake
+    PARENT_SCOPE)
 endfunction()
 
-# Sets VAR to the commands that lay out STAGE afresh: this folder's FILES at
-# their own paths, and the library's source and header in STAGE/src (the
-# header as vrx/cdf_rayleigh.h).
-function(vrx_stage_commands var stage)
-  set(commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage})
-  foreach(file IN LISTS ARGN)
-    get_filename_component(dir ${stage}/${file} DIRECTORY)
-    list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${stage}/${file})
-  endforeach()
-  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/src/vrx
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cdf/rayleigh.cpp ${stage}/src/rayleigh.cpp
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/include/vrx/cdf_rayleigh.h
-      ${stage}/src/vrx/cdf_rayleigh.h)
-  set(${var} ${commands} PARENT_SCOPE)
+# Sets VAR to the command that stages PACKAGE into DEST (a folder, or a
+# .tar.gz archive).
+function(vrx_stage_command var package dest)
+  set(${var} COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/stage-package.cmake
+    ${package} ${dest} PARENT_SCOPE)
 endfunction()
 
 # Adds the test NAME, the shell script CHECK run as

@@ -30,10 +30,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tree
-# Of this version: for the Debian changelog, and the packages' time stamps
-# where the source is not a git checkout.
-set(VRX_RELEASE_DATE "Tue, 22 Dec 2026 00:00:00 +0000")
-set(VRX_RELEASE_EPOCH 1797897600)
+# The release's date (cmake/release.cmake) is the Debian changelog's, and the
+# packages' time stamp where the source is not a git checkout.
 
 # Reproducible packages, a function of the commit: the time stamp, time zone
 # and locale are set for cpack, and the scripts that it runs before and after

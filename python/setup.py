@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """Builds the extension vrx._vrx: the ufunc module and the library's own
-source, compiled with the library's floating-point flags (no contraction into
-fused multiply-adds, errno-setting math), so that the ufuncs return the bits
-the C library returns. In the repository cdf/ and include/ are links to the
-library's folders; the sdist carries the files."""
+source, compiled with the library's IEEE flags (no contraction into fused
+multiply-adds, errno-setting math, no fast-math), so that the ufuncs return
+the bits the C library returns. cdf/, include/ and the flags are put in when
+the package is staged from the repository (cmake/stage-package.cmake)."""
 
 import numpy
 from setuptools import Extension, setup
+
+IEEE_FLAGS = "@VRX_IEEE_FLAGS@".split()
 
 setup(
     ext_modules=[
@@ -14,8 +16,9 @@ setup(
             "vrx._vrx",
             sources=["src/vrx/_vrx.c", "cdf/rayleigh.cpp"],
             include_dirs=["include", numpy.get_include()],
-            define_macros=[("VRX_BUILDING", None)],
-            extra_compile_args=["-O2", "-ffp-contract=off", "-fmath-errno", "-fno-exceptions"],
+            # The library is compiled into the extension: no DLL import.
+            define_macros=[("VRX_STATIC", None)],
+            extra_compile_args=["-O2", *IEEE_FLAGS, "-fno-exceptions"],
         )
     ]
 )

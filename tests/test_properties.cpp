@@ -169,4 +169,35 @@ TEST(Properties, TopBinadeOfSigmaIsExact) {
   }
 }
 
+// Below the normal range sigma * sqrt2 would be rounded on the subnormal grid:
+// there the result is formed for sigma * 2^64 and scaled back once, in every
+// rounding mode, so that it is as accurate as for normal sigma (the reference
+// table holds the exact values). Outside (0, 1) the plain order stays.
+TEST(Properties, SubnormalSigmaIsScaledOnce) {
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<Input> inputs;
+  for (int i = 0; i < 20000; ++i) {
+    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
+    const double sigma = std::pow(2.0, -1022.0 - 52.0 * unit(rng));  // 2^-1074 .. 2^-1022
+    inputs.push_back({p, (i % 3 == 0 ? -1.0 : 1.0) * sigma});
+  }
+  for (const RoundingMode& rm : kRoundingModes) {
+    const RoundingGuard guard(rm.mode);
+    for (const Input& in : inputs) {
+      for (const Tail& tail : {kPinv, kQinv}) {
+        const double got = tail.fn(in.p, in.sigma);
+        const double scaled = binary64(0x1p-64 * tail.fn(in.p, 0x1p64 * in.sigma));
+        ASSERT_EQ(bits(got), bits(scaled)) << tail.name << std::hexfloat << "(" << in.p << ", "
+                                           << in.sigma << ") rounding " << rm.name;
+      }
+    }
+  }
+  for (const Tail& tail : {kPinv, kQinv}) {
+    for (const double p : {-0.25, 1.5, kInf, kQNaN}) {
+      EXPECT_TRUE(std::isnan(tail.fn(p, kDenormMin))) << tail.name << "(" << p << ", 2^-1074)";
+    }
+  }
+}
+
 }  // namespace

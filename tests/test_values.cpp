@@ -205,7 +205,7 @@ TEST(OutOfRange, FlagsAndErrnoAreThoseOfTheSteps) {
   std::vector<Case> cases;
   for (const double p :
        {kQNaN, -kQNaN, kSNaN, -kDenormMin, -0.25, -kInf, 1.0 + DBL_EPSILON, 1.5, DBL_MAX, kInf}) {
-    for (const double sigma : {3.0, -0.1, 0.0, kInf, kQNaN}) {  // 3 sqrt2 is inexact
+    for (const double sigma : {3.0, -0.1, 0.0, kDenormMin, kInf, kQNaN}) {  // 3 sqrt2 is inexact
       cases.push_back({p, sigma});
     }
   }

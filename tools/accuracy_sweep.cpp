@@ -72,6 +72,13 @@ Input huge_sigma(std::mt19937_64& rng) {
   return {uniform01(rng) * uniform01(rng), rng() % 2 == 0 ? sigma : -sigma};
 }
 
+// sigma subnormal, log-uniform over 2^-1074..2^-1022 with either sign; p
+// log-uniform, so that the root reaches its largest values.
+Input subnormal_sigma(std::mt19937_64& rng) {
+  const double sigma = log_uniform(rng, -1074.0, -1022.0);
+  return {log_uniform(rng, -1074.0, -1.0), rng() % 2 == 0 ? sigma : -sigma};
+}
+
 std::vector<Domain> domains() {
   return {
       {"P uniform (0,1)", Tail::lower, uniform_p, false},
@@ -84,6 +91,8 @@ std::vector<Domain> domains() {
       {"Q, sigma 1e-300..1e300", Tail::upper, wide_sigma, true},
       {"P, huge sigma > DBL_MAX/sqrt2", Tail::lower, huge_sigma, true},
       {"Q, huge sigma > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
+      {"P, subnormal sigma", Tail::lower, subnormal_sigma, false},
+      {"Q, subnormal sigma", Tail::upper, subnormal_sigma, false},
   };
 }
 

@@ -57,9 +57,13 @@ std::vector<Case> cases() {
     both(0.3, std::pow(10.0, k));
     both(1e-9, -std::pow(10.0, k));
   }
-  for (const double sigma : {1e-310, 0x1p-1074, -0x1p-1074}) {  // subnormal results
-    both(0.5, sigma);
-    both(0.9, sigma);
+  // Subnormal sigma, where the scale is formed at a raised exponent; the
+  // tiniest probabilities give the largest roots, up to 27.3.
+  for (const double sigma :
+       {1e-310, 0x1p-1074, -0x1p-1074, 0x1.8p-1073, 3e-321, -7.5e-315, DBL_MIN - 0x1p-1074}) {
+    for (const double p : {0.5, 0.9, 1e-12, 1e-300, 0x1p-1074}) {
+      both(p, sigma);
+    }
   }
   // sigma >= 2^1023, where sigma * sqrt(2) overflows; the last rows overflow.
   const double top = std::nextafter(DBL_MAX / std::sqrt(2.0), 0.0);

@@ -22,8 +22,8 @@ for f in vrx/__init__.py vrx/_vrx.pyi vrx/py.typed vrx-.*.dist-info/LICENSE 'vrx
   echo "$contents" | grep -qx "$f" || fail "the wheel lacks $f"
 done
 echo "$contents" | grep -q -e test -e '\.c$' && fail "the wheel carries tests or C sources"
-"$python" -c 'import sys, zipfile; m = [n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.endswith("METADATA")][0]; t = zipfile.ZipFile(sys.argv[1]).read(m).decode(); sys.exit(not ("Requires-Dist: numpy" in t and "License: MIT" in t))' "$wheel" ||
-  fail "the wheel's metadata lacks Requires-Dist: numpy or the license"
+"$python" -c 'import sys, zipfile; m = [n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.endswith("METADATA")][0]; t = zipfile.ZipFile(sys.argv[1]).read(m).decode(); sys.exit(not ("Requires-Dist: numpy (<2,>=1.24)" in t and "License: MIT" in t))' "$wheel" ||
+  fail "the wheel's metadata lacks Requires-Dist: numpy (<2,>=1.24) or the license"
 
 rm -rf "$work"
 mkdir -p "$work/alone"

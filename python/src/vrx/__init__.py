@@ -12,4 +12,4 @@ vrx_cdf_rayleigh_Qinv.
 from ._vrx import cdf_rayleigh_Pinv, cdf_rayleigh_Qinv
 
 __all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Qinv"]
-__version__ = "1.0.0"
+__version__ = "@VRX_VERSION@"

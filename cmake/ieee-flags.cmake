@@ -1,0 +1,9 @@
+# SPDX-License-Identifier: MIT
+# The compiler flags that keep IEEE 754 semantics (GCC and Clang), for the
+# library and for every package that compiles its source: no contraction of
+# a * b + c into a fused multiply-add (x86-64 without -march has none, but
+# aarch64, ppc64le and s390x do, and results would change there),
+# errno-setting math, and no fast-math, which assumes NaN and infinity away
+# and reorders the steps. The one list; the language packages get it when
+# they are staged (cmake/stage-package.cmake).
+set(VRX_IEEE_FLAGS -ffp-contract=off -fmath-errno -fno-fast-math)

@@ -1,0 +1,124 @@
+# SPDX-License-Identifier: MIT
+# Stages a language package: its folder's files, with the library's source
+# and header added where that package compiles them, and the release's facts
+# filled in. The one way the library's source reaches the Python, Octave and
+# R packages; the repository keeps no copy of it in their folders.
+#
+#   cmake -P cmake/stage-package.cmake PACKAGE DEST
+#
+# PACKAGE is python, octave or r. DEST is the folder to write (made afresh),
+# or, ending in .tar.gz, the archive to pack with the folder as vrx/ in it
+# (Octave's pkg install takes such an archive). In every staged file the
+# placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@ and @VRX_IEEE_FLAGS@ become
+# the version, the release date and the IEEE flags (cmake/ieee-flags.cmake).
+# What a package leaves out is its ecosystem's own business (R's
+# .Rbuildignore, Python's MANIFEST.in); only the repository's checks and
+# build files are left out here.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ieee-flags.cmake)
+get_filename_component(top ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+# The arguments after the script's name.
+set(args)
+foreach(i RANGE 1 ${CMAKE_ARGC})
+  if(i LESS CMAKE_ARGC AND DEFINED CMAKE_ARGV${i})
+    list(APPEND args "${CMAKE_ARGV${i}}")
+  endif()
+endforeach()
+list(FIND args "-P" at)
+math(EXPR at "${at} + 2")
+list(SUBLIST args ${at} -1 args)
+list(LENGTH args count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "usage: cmake -P cmake/stage-package.cmake python|octave|r DEST")
+endif()
+list(GET args 0 package)
+list(GET args 1 dest)
+get_filename_component(dest ${dest} ABSOLUTE)
+
+# Where the library's source and header go, and what stays behind.
+if(package STREQUAL "python")
+  set(library_dir cdf)
+  set(header_dir include/vrx)
+  set(license LICENSE)
+  set(left_out "^CMakeLists\\.txt$" "(^|/)__pycache__/" "^build/" "^dist/" "\\.egg-info/")
+elseif(package STREQUAL "octave")
+  set(library_dir src)
+  set(header_dir src/vrx)
+  set(license COPYING)
+  set(left_out "^CMakeLists\\.txt$" "^bench/" "^tests/")
+elseif(package STREQUAL "r")
+  set(library_dir src)
+  set(header_dir src/vrx)
+  set(license "")  # R's LICENSE is CRAN's two-line form, the package's own
+  set(left_out "^CMakeLists\\.txt$" "^ci/" "^bench/" "\\.o$" "\\.so$" "^src/Makevars$")
+else()
+  message(FATAL_ERROR "stage-package: no package '${package}' (python, octave or r)")
+endif()
+
+if(dest MATCHES "\\.tar\\.gz$")
+  set(archive ${dest})
+  set(dest ${archive}.stage/vrx)
+  file(REMOVE_RECURSE ${archive}.stage)
+else()
+  file(REMOVE_RECURSE ${dest})
+endif()
+
+list(JOIN VRX_IEEE_FLAGS " " ieee_flags)
+function(stage_file from to)
+  get_filename_component(dir ${dest}/${to} DIRECTORY)
+  file(COPY ${from} DESTINATION ${dir})
+  get_filename_component(name ${from} NAME)
+  get_filename_component(to_name ${to} NAME)
+  if(NOT name STREQUAL to_name)
+    file(RENAME ${dir}/${name} ${dir}/${to_name})
+  endif()
+  file(READ ${dest}/${to} content)
+  if(content MATCHES "@VRX_")
+    string(REPLACE "@VRX_VERSION@" "${VRX_VERSION}" content "${content}")
+    string(REPLACE "@VRX_RELEASE_DATE@" "${VRX_RELEASE_DATE}" content "${content}")
+    string(REPLACE "@VRX_IEEE_FLAGS@" "${ieee_flags}" content "${content}")
+    file(WRITE ${dest}/${to} "${content}")
+  endif()
+endfunction()
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${top}/${package} ${top}/${package}/*)
+list(SORT files)
+foreach(file IN LISTS files)
+  set(keep TRUE)
+  foreach(regex IN LISTS left_out)
+    if(file MATCHES "${regex}")
+      set(keep FALSE)
+    endif()
+  endforeach()
+  if(keep)
+    stage_file(${top}/${package}/${file} ${file})
+  endif()
+endforeach()
+file(GLOB sources ${top}/cdf/*.cpp)
+file(GLOB headers ${top}/include/vrx/*.h)
+foreach(file IN LISTS sources)
+  get_filename_component(name ${file} NAME)
+  stage_file(${file} ${library_dir}/${name})
+endforeach()
+foreach(file IN LISTS headers)
+  get_filename_component(name ${file} NAME)
+  stage_file(${file} ${header_dir}/${name})
+endforeach()
+if(license)
+  stage_file(${top}/LICENSE ${license})
+endif()
+
+if(DEFINED archive)
+  # Sorted names and one time stamp: the same archive from the same commit.
+  file(GLOB_RECURSE members LIST_DIRECTORIES false RELATIVE ${archive}.stage ${dest}/*)
+  list(SORT members)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
+      "--mtime=${VRX_RELEASE_DATE_RFC}" -- ${members}
+    WORKING_DIRECTORY ${archive}.stage RESULT_VARIABLE failed)
+  file(REMOVE_RECURSE ${archive}.stage)
+  if(failed)
+    message(FATAL_ERROR "stage-package: could not write ${archive}")
+  endif()
+endif()
