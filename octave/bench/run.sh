@@ -5,9 +5,8 @@
 set -eu
 tarball=$1 work=$2 c_call=$3
 here=$(cd "$(dirname "$0")" && pwd)
-# One core for every subject, the C call's program included: less noise.
-pin=
-command -v taskset >/dev/null && pin="taskset -c $(($(nproc) - 1))"
+# One core for every subject, the C call's program included.
+pin="sh $here/../../bench/pinned.sh"
 rm -rf "$work" && mkdir -p "$work/prefix" && work=$(cd "$work" && pwd)
 setup="pkg prefix '$work/prefix' '$work/prefix'; pkg local_list '$work/octave_packages';"
 octave-cli --norc --no-history --eval "$setup pkg install -local '$tarball';"
