@@ -7,3 +7,10 @@
 # and reorders the steps. The one list; the language packages get it when
 # they are staged (cmake/stage-package.cmake).
 set(VRX_IEEE_FLAGS -ffp-contract=off -fmath-errno -fno-fast-math)
+
+# Run by itself (cmake -P cmake/ieee-flags.cmake), it prints the list, for
+# the shell scripts of the checks.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  list(JOIN VRX_IEEE_FLAGS " " flags)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${flags}")
+endif()

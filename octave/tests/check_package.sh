@@ -17,6 +17,8 @@ setup="pkg prefix '$work/prefix' '$work/prefix'; pkg local_list '$work/octave_pa
 
 echo "== pkg install -local $(basename "$tarball")"
 octave --eval "$setup pkg install -local '$tarball';"
+echo "== the IEEE flags the MEX files were compiled with"
+sh "$here/../../tests/package/check_flags.sh" "$work"/prefix/vrx-*/*/*.mex
 echo "== pkg load vrx; test"
 octave --eval "$setup pkg load vrx;
   failed = 0;

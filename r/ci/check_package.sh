@@ -9,6 +9,7 @@
 # usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]   (from tests/reference_values)
 set -eu
 tarball=$1 work=$2 reference=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 cp "$tarball" "$work/"
@@ -32,6 +33,7 @@ if grep -q 'future file timestamps ... NOTE' "$log"; then
     { echo "FAIL: a future file timestamps note other than the offline one" >&2; exit 1; }
 fi
 grep -E '^Status: (OK|1 NOTE)$' "$log" >/dev/null || { echo "FAIL: $(grep '^Status' "$log")" >&2; exit 1; }
+sh "$here/../../tests/package/check_flags.sh" vrx.Rcheck/vrx/libs/vrx.so
 if [ -n "$reference" ]; then
   grep -q 'SKIP 0' vrx.Rcheck/tests/testthat.Rout || { echo "FAIL: tests were skipped" >&2; exit 1; }
 fi

@@ -6,9 +6,11 @@
 # into an empty folder, installs into a fresh venv and passes the package's
 # own tests there, the dask, distributed and xarray ones included (none may
 # be skipped but the ctypes check without LIBVRX).
+# The extension built from the sdist has the library's IEEE flags.
 # usage: check_python_dist.sh DIST_DIR WORK_DIR [LIBVRX]
 set -eu
 dist=$(cd "$1" && pwd) work=$2 libvrx=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
@@ -32,6 +34,7 @@ cp "$sdist" "$work/alone/"
 cd "$work/alone"
 "$python" -m venv --system-site-packages venv
 venv/bin/pip install -q --no-build-isolation "$(basename "$sdist")"
+sh "$here/check_flags.sh" venv/lib/python3*/site-packages/vrx/_vrx*.so || fail "the IEEE flags"
 tar -xzf "$(basename "$sdist")"
 cd "$(basename "$sdist" .tar.gz)"
 VRX_LIBRARY=$libvrx ../venv/bin/python -m pytest -q -rs -p no:cacheprovider tests >"$work/pytest.log" 2>&1 ||

@@ -1,0 +1,80 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Compiles each staged language package's glue and the library's source with
+# the mingw-w64 cross compiler, with the flags and macros that the package's
+# own build files give them, and fails if any object refers to __imp_vrx_: a
+# binding that compiles the library in must not declare its functions
+# dllimport (the link fails with "undefined reference to __imp_...").
+#   Octave: the staged src/Makefile, run with a stand-in mkoctfile that
+#           compiles with mingw (Debian's Octave headers);
+#   R:      src/Makevars.in's PKG_CPPFLAGS, read by make (R's headers);
+#   Python: setup.py's macros and flags, read from its Extension; no Windows
+#           Python headers are at hand, so a probe that includes the header
+#           and calls both functions stands in for the glue.
+# usage: check_mingw_bindings.sh SOURCE_DIR WORK_DIR
+set -eu
+src=$(cd "$1" && pwd) work=$2
+cc=x86_64-w64-mingw32-gcc cxx=x86_64-w64-mingw32-g++
+rm -rf "$work" && mkdir -p "$work" && work=$(cd "$work" && pwd)
+status=0
+for package in octave r python; do
+  cmake -P "$src/cmake/stage-package.cmake" $package "$work/$package"
+done
+
+echo "== Octave: src/Makefile with mingw"
+octave_include=$(mkoctfile -p INCFLAGS)
+cat > "$work/mkoctfile" <<SCRIPT
+#!/bin/sh
+# Stands in for mkoctfile: prints no flags, compiles with mingw, links nothing.
+[ "\$1" = -p ] && exit 0
+args= compile=
+for a in "\$@"; do
+  case \$a in --mex) ;; -c) compile=1; args="\$args -c" ;; *) args="\$args \$a" ;; esac
+done
+[ -n "\$compile" ] || exit 0
+case "\$*" in *.cpp*) exec $cxx \$CXXFLAGS $octave_include \$args ;; *) exec $cc \$CFLAGS $octave_include \$args ;; esac
+SCRIPT
+chmod +x "$work/mkoctfile"
+make -s -C "$work/octave/src" MKOCTFILE="$work/mkoctfile" rayleigh.o vrx_mex_Pinv.o vrx_mex_Qinv.o
+objects="$work/octave/src/rayleigh.o $work/octave/src/vrx_mex_Pinv.o $work/octave/src/vrx_mex_Qinv.o"
+
+echo "== R: src/Makevars.in's PKG_CPPFLAGS with mingw"
+r_cppflags=$(printf 'print:\n\t@echo $(PKG_CPPFLAGS)\n' | make -s -f "$work/r/src/Makevars.in" -f - print)
+r_include=$(R CMD config --cppflags)
+(
+  cd "$work/r/src"
+  # shellcheck disable=SC2086
+  $cc -std=gnu99 $r_cppflags $r_include -c vrx_r.c -o vrx_r.o
+  # shellcheck disable=SC2086
+  $cxx -std=gnu++17 $r_cppflags -c rayleigh.cpp -o rayleigh.o
+)
+objects="$objects $work/r/src/vrx_r.o $work/r/src/rayleigh.o"
+
+echo "== Python: setup.py's macros and flags with mingw"
+python_flags=$(cd "$work/python" && /usr/bin/python3 -c '
+import setuptools, sys
+def setup(ext_modules, **_):
+    e = ext_modules[0]
+    print(" ".join(["-D" + n + ("=" + v if v else "") for n, v in e.define_macros]
+                   + ["-I" + d for d in e.include_dirs[:1]] + e.extra_compile_args))
+setuptools.setup = setup
+exec(open("setup.py").read())')
+printf '#include <vrx/cdf_rayleigh.h>\ndouble probe(double p) { return vrx_cdf_rayleigh_Pinv(p, 1.0) + vrx_cdf_rayleigh_Qinv(p, 1.0); }\n' \
+  > "$work/python/probe.c"
+(
+  cd "$work/python"
+  # shellcheck disable=SC2086
+  $cc $python_flags -c probe.c -o probe.o
+  # shellcheck disable=SC2086
+  $cxx $python_flags -c cdf/rayleigh.cpp -o rayleigh.o
+)
+objects="$objects $work/python/probe.o $work/python/rayleigh.o"
+
+for object in $objects; do
+  if x86_64-w64-mingw32-nm "$object" | grep '__imp_vrx_'; then
+    echo "FAIL: $object refers to the DLL's import of vrx" >&2
+    status=1
+  fi
+done
+[ $status -eq 0 ] && echo "mingw-w64: no binding refers to __imp_vrx_ ($(echo $objects | wc -w) objects)"
+exit $status
