@@ -12,7 +12,9 @@
 ! Both are elemental: scalars, arrays, or an array with a scalar. Each element
 ! is exactly what the C function returns: Pinv(1) and Qinv(0) are +Inf,
 ! Pinv(0) and Qinv(1) are +0.0, for every sigma; a probability outside [0, 1]
-! gives NaN.
+! gives NaN. An upper-tail probability Q (a false-alarm rate) belongs to
+! vrx_cdf_rayleigh_Qinv(Q, sigma): vrx_cdf_rayleigh_Pinv(1 - Q, sigma) loses
+! every digit of Q below 1e-16.
 module vrx_cdf_rayleigh
   use, intrinsic :: iso_c_binding, only: c_double
   implicit none

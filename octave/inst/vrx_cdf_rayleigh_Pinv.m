@@ -5,7 +5,8 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{x} =} vrx_cdf_rayleigh_Pinv (@var{P}, @var{sigma})
 ## Lower-tail quantile of the Rayleigh distribution with scale @var{sigma}:
-## the @var{x} with Pr(X <= @var{x}) = @var{P}, that is
+## the value @var{x} at which a Rayleigh variable R has Pr(R <= @var{x}) =
+## @var{P}, that is
 ##
 ## @example
 ## x = sigma * sqrt(2) * sqrt(-log1p(-P))
@@ -16,7 +17,10 @@
 ## library: each element is exactly the bits of the C function
 ## @code{vrx_cdf_rayleigh_Pinv}.  Through @code{log1p}, tiny probabilities
 ## keep their relative accuracy: @code{vrx_cdf_rayleigh_Pinv (1e-300, 1)} is
-## 1.414213562373095e-150, not 0.
+## 1.414213562373095e-150, not 0.  An upper-tail probability @var{Q} (a
+## false-alarm rate) belongs to @code{vrx_cdf_rayleigh_Qinv (Q, sigma)}:
+## @code{vrx_cdf_rayleigh_Pinv (1 - Q, sigma)} loses every digit of @var{Q}
+## below 1e-16.
 ##
 ## Boundaries: @var{P} = 1 gives +Inf and @var{P} = 0 (or -0) gives +0,
 ## whatever @var{sigma} holds, NaN and Inf included.  @var{P} outside [0, 1]
@@ -40,6 +44,10 @@
 ##
 ## @seealso{vrx_cdf_rayleigh_Qinv}
 ## @end deftypefn
+
+%!demo
+%! vrx_cdf_rayleigh_Pinv (0.75, 2)
+%! x = vrx_cdf_rayleigh_Pinv (rand (1e6, 1), 2);   # Rayleigh variates, sigma = 2
 
 %!shared bits, sigmas
 %! bits = @(x) typecast (double (x(:)), "uint64");

@@ -5,7 +5,8 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{x} =} vrx_cdf_rayleigh_Qinv (@var{Q}, @var{sigma})
 ## Upper-tail quantile of the Rayleigh distribution with scale @var{sigma}:
-## the @var{x} with Pr(X > @var{x}) = @var{Q}, that is
+## the value @var{x} at which a Rayleigh variable R has Pr(R > @var{x}) =
+## @var{Q}, that is
 ##
 ## @example
 ## x = sigma * sqrt(2) * sqrt(-log(Q))
@@ -36,12 +37,19 @@
 ## @group
 ## vrx_cdf_rayleigh_Qinv (0.25, 2)
 ##    @result{} 3.3302
-## threshold = vrx_cdf_rayleigh_Qinv (1e-6, noise_sigma);   # CFAR, Pfa = 1e-6
+## noise_sigma = 0.8;
+## threshold = vrx_cdf_rayleigh_Qinv (1e-6, noise_sigma)   # CFAR, Pfa = 1e-6
+##    @result{} 4.2052
 ## @end group
 ## @end example
 ##
 ## @seealso{vrx_cdf_rayleigh_Pinv}
 ## @end deftypefn
+
+%!demo
+%! vrx_cdf_rayleigh_Qinv (0.25, 2)
+%! noise_sigma = 0.8;
+%! threshold = vrx_cdf_rayleigh_Qinv (1e-6, noise_sigma)   # CFAR, Pfa = 1e-6
 
 %!shared bits, sigmas
 %! bits = @(x) typecast (double (x(:)), "uint64");

@@ -28,6 +28,17 @@ octave --eval "$setup pkg load vrx;
     failed += total == 0 || passed != total;
   endfor
   exit (failed != 0);"
+echo "== demo: every example of the help, run as written"
+octave --eval "$setup pkg load vrx;
+  for name = {'vrx_cdf_rayleigh_Pinv', 'vrx_cdf_rayleigh_Qinv'}
+    [code, idx] = test (name{1}, 'grabdemo');
+    if (isempty (idx))
+      error ('%s has no demo', name{1});
+    endif
+    for k = 1:numel (idx) - 1
+      demo (name{1}, k);
+    endfor
+  endfor"
 if [ -n "$reference" ]; then
   echo "== bit for bit against the C library"
   octave --eval "$setup pkg load vrx; addpath ('$here'); exit (check_bits ('$reference') != 0);"

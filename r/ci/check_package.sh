@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # R CMD check --as-cran --no-manual on the package tarball copied alone into
-# an empty folder, as CRAN checks it, offline: the check must end with no
+# an empty folder, as CRAN checks it, offline (CRAN's incoming checks on, but
+# for those that need the network): the check must end with no
 # error, no warning and no note but the one that checking offline causes
 # ("checking for future file timestamps ... NOTE / unable to verify current
 # time", which needs a time server). Given the reference file, the package's
@@ -14,7 +15,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$tarball" "$work/"
 cd "$work"
-export _R_CHECK_CRAN_INCOMING_=FALSE _R_CHECK_CRAN_INCOMING_REMOTE_=FALSE
+export _R_CHECK_CRAN_INCOMING_=TRUE _R_CHECK_CRAN_INCOMING_REMOTE_=FALSE
 [ -z "$reference" ] || export VRX_REFERENCE="$reference"
 status=0
 R CMD check --as-cran --no-manual "$(basename "$tarball")" || status=1
@@ -34,6 +35,13 @@ if grep -q 'future file timestamps ... NOTE' "$log"; then
 fi
 grep -E '^Status: (OK|1 NOTE)$' "$log" >/dev/null || { echo "FAIL: $(grep '^Status' "$log")" >&2; exit 1; }
 sh "$here/../../tests/package/check_flags.sh" vrx.Rcheck/vrx/libs/vrx.so
+# The text help, as ?cdf_rayleigh_Pinv shows it in a terminal: no raw LaTeX.
+for rd in vrx.Rcheck/00_pkg_src/vrx/man/*.Rd; do
+  if R CMD Rdconv -t txt "$rd" | grep -n '\\'; then
+    echo "FAIL: $(basename "$rd") shows LaTeX in its text help" >&2
+    exit 1
+  fi
+done
 if [ -n "$reference" ]; then
   grep -q 'SKIP 0' vrx.Rcheck/tests/testthat.Rout || { echo "FAIL: tests were skipped" >&2; exit 1; }
 fi

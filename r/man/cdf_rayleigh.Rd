@@ -20,14 +20,19 @@ cdf_rayleigh_Qinv(Q, sigma)
   \item{sigma}{the scale parameter.}
 }
 \details{
-  For the Rayleigh distribution with scale \eqn{\sigma} the lower tail is
-  \eqn{P(x) = 1 - \exp(-x^2 / (2\sigma^2))} and the upper tail
-  \eqn{Q(x) = \exp(-x^2 / (2\sigma^2))}. They invert in closed form to
+  For the Rayleigh distribution with scale \eqn{\sigma}{sigma} the lower tail is
+  \eqn{P(x) = 1 - \exp(-x^2 / (2\sigma^2))}{P(x) = 1 - exp(-x^2 / (2 sigma^2))}
+  and the upper tail
+  \eqn{Q(x) = \exp(-x^2 / (2\sigma^2))}{Q(x) = exp(-x^2 / (2 sigma^2))}.
+  They invert in closed form to
   \deqn{x = \sigma \sqrt{2} \sqrt{-\log(1 - P)} = \sigma \sqrt{2} \sqrt{-\log Q},}{x = sigma * sqrt(2) * sqrt(-log1p(-P)) = sigma * sqrt(2) * sqrt(-log(Q)),}
   evaluated as \code{sigma * sqrt(2) * sqrt(-log1p(-P))} and
   \code{sigma * sqrt(2) * sqrt(-log(Q))}. Through \code{log1p} tiny lower-tail
   probabilities keep their relative accuracy, and the upper tail is computed
-  from \code{Q} itself, never from \code{1 - Q}.
+  from \code{Q} itself, never from \code{1 - Q}. An upper-tail probability
+  (a false-alarm rate) belongs to \code{cdf_rayleigh_Qinv}:
+  \code{cdf_rayleigh_Pinv(1 - Q, sigma)} loses every digit of \code{Q} below
+  1e-16.
 
   Boundaries: \code{P = 1} and \code{Q = 0} give \code{Inf}; \code{P = 0} and
   \code{Q = 1} give \code{+0}, whatever \code{sigma} holds (\code{NaN} and
