@@ -60,7 +60,10 @@ def run_google_benchmark(path, repetitions, min_time):
         if "/threads" in name:  # items_per_second sums all threads
             t = b["threads"]
             ns[name] = {"threads": t, "ns_per_call_per_thread": t * 1e9 / b["items_per_second"]}
-    return data["context"], ns
+    # The published context names the CPU, not this machine or its paths.
+    context = {k: v for k, v in data["context"].items() if k not in ("host_name", "executable")}
+    context["cpu"] = cpu_model()
+    return context, ns
 
 
 def scipy_inputs():
