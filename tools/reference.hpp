@@ -4,6 +4,11 @@
 //   lower tail: x = sigma * sqrt(-2 log1p(-P))
 //   upper tail: x = sigma * sqrt(-2 log(Q))
 //
+// or, given the logarithm lp of the probability (R's log.p),
+//
+//   lower tail: x = sigma * sqrt(-2 log(1 - e^lp))
+//   upper tail: x = sigma * sqrt(-2 lp)
+//
 // Evaluated with kPrecision bits and the true sqrt(2) (not its binary64
 // rounding), then rounded once to the nearest binary64, subnormals and
 // overflow included. The upper tail is computed from Q itself, never as 1 - P.
@@ -15,7 +20,7 @@
 
 namespace vrx_tools {
 
-enum class Tail { lower, upper };
+enum class Tail { lower, upper, lower_log, upper_log };
 
 constexpr mpfr_prec_t kPrecision = 256;
 
@@ -25,9 +30,17 @@ inline void exact_value(mpfr_t x, mpfr_t s, Tail tail, double p, double sigma) {
   if (tail == Tail::lower) {
     mpfr_neg(x, x, MPFR_RNDN);
     mpfr_log1p(x, x, MPFR_RNDN);
-  } else {
+  } else if (tail == Tail::upper) {
     mpfr_log(x, x, MPFR_RNDN);
-  }
+  } else if (tail == Tail::lower_log && p > -0.6931471805599453) {
+    mpfr_expm1(x, x, MPFR_RNDN);  // 1 - e^lp without cancellation near lp = 0
+    mpfr_neg(x, x, MPFR_RNDN);
+    mpfr_log(x, x, MPFR_RNDN);
+  } else if (tail == Tail::lower_log) {
+    mpfr_exp(x, x, MPFR_RNDN);  // e^lp keeps its digits far below 1
+    mpfr_neg(x, x, MPFR_RNDN);
+    mpfr_log1p(x, x, MPFR_RNDN);
+  }  // upper_log: lp is the logarithm already
   mpfr_mul_si(x, x, -2, MPFR_RNDN);
   mpfr_sqrt(x, x, MPFR_RNDN);
   mpfr_set_d(s, sigma, MPFR_RNDN);

@@ -6,3 +6,7 @@
 cdf_rayleigh_Pinv <- function(P, sigma) .Call(C_vrx_Pinv, P, sigma)
 
 cdf_rayleigh_Qinv <- function(Q, sigma) .Call(C_vrx_Qinv, Q, sigma)
+
+qrayleigh <- function(p, sigma = 1, lower.tail = TRUE, log.p = FALSE) {
+  .Call(C_vrx_qrayleigh, p, sigma, lower.tail, log.p)
+}

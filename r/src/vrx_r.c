@@ -15,11 +15,13 @@
  *     any other NaN goes to the C function as it is;
  *   - a NaN result from arguments that are not NaN draws one "NaNs produced"
  *     warning per call.
- * The arguments are only read.
+ * qrayleigh() further down follows R's quantile functions instead. The
+ * arguments are only read.
  */
 #include <R.h>
 #include <R_ext/Rdynload.h>
 #include <Rinternals.h>
+#include <math.h>
 
 #include <vrx/cdf_rayleigh.h>
 
@@ -92,9 +94,99 @@ static SEXP vrx_Pinv(SEXP p, SEXP sigma) { return quantile(p, sigma, vrx_cdf_ray
 
 static SEXP vrx_Qinv(SEXP q, SEXP sigma) { return quantile(q, sigma, vrx_cdf_rayleigh_Qinv); }
 
+/*
+ * qrayleigh(p, sigma, lower.tail, log.p): R's convention for quantile
+ * functions over the same C functions. A NaN in either argument gives NaN
+ * (NA stays NA, as fill() sees to), sigma <= 0 gives NaN, and so does a
+ * probability outside [0, 1]; each draws "NaNs produced".
+ *
+ * With log.p the probability is given by its logarithm lp <= 0, so that the
+ * upper tail reaches below the smallest double:
+ *   upper tail: x = sigma sqrt2 sqrt(-lp);
+ *   lower tail: x = sigma sqrt2 sqrt(-L), L = log(1 - e^lp), taken as
+ *     log(-expm1(lp)) for lp > -ln 2 and log1p(-exp(lp)) below, each free of
+ *     cancellation; where e^lp leaves the normal range, -L = e^lp to double
+ *     precision and the root is e^(lp/2) itself, which stays exact where
+ *     e^lp would underflow (lp = -750 gives 1.95e-163 for sigma = 1).
+ * The scale sigma sqrt2 is formed as the library forms it: for sigma in the
+ * top binade from sigma / 2 and doubled, for subnormal sigma from
+ * sigma 2^64 and scaled back once.
+ */
+static const double kRoot2 = 0x1.6a09e667f3bcdp+0; /* nearest binary64 to sqrt(2) */
+static const double kLn2 = 0x1.62e42fefa39efp-1;
+static const double kLogMinNormal = -0x1.6232bdd7abcd2p+9; /* log(2^-1022) */
+
+/* root * (sigma * sqrt2) for sigma > 0 */
+static double scaled(double root, double sigma) {
+  if (sigma >= 0x1p1023) {
+    return 2.0 * (root * (0.5 * sigma * kRoot2));
+  }
+  if (sigma < 0x1p-1022) {
+    return 0x1p-64 * (root * (0x1p64 * sigma * kRoot2));
+  }
+  return root * (sigma * kRoot2);
+}
+
+static double q_lower(double p, double sigma) {
+  return sigma > 0 ? vrx_cdf_rayleigh_Pinv(p, sigma) : R_NaN;
+}
+
+static double q_upper(double q, double sigma) {
+  return sigma > 0 ? vrx_cdf_rayleigh_Qinv(q, sigma) : R_NaN;
+}
+
+static double q_lower_log(double lp, double sigma) {
+  double root = 0.0;
+  if (!(sigma > 0) || !(lp <= 0)) {
+    return R_NaN;
+  }
+  if (lp == 0.0) {
+    return R_PosInf; /* P = 1 */
+  }
+  if (lp == R_NegInf) {
+    return 0.0; /* P = 0 */
+  }
+  if (lp < kLogMinNormal) {
+    root = exp(0.5 * lp);
+  } else {
+    root = sqrt(-(lp > -kLn2 ? log(-expm1(lp)) : log1p(-exp(lp))));
+  }
+  return scaled(root, sigma);
+}
+
+static double q_upper_log(double lp, double sigma) {
+  if (!(sigma > 0) || !(lp <= 0)) {
+    return R_NaN;
+  }
+  if (lp == 0.0) {
+    return 0.0; /* Q = 1 */
+  }
+  if (lp == R_NegInf) {
+    return R_PosInf; /* Q = 0 */
+  }
+  return scaled(sqrt(-lp), sigma);
+}
+
+/* A single TRUE or FALSE, else an error that names the argument. */
+static int flag(SEXP x, const char* name) {
+  if (!isLogical(x) || XLENGTH(x) != 1 || LOGICAL_ELT(x, 0) == NA_LOGICAL) {
+    error("'%s' must be TRUE or FALSE", name);
+  }
+  return LOGICAL_ELT(x, 0);
+}
+
+static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
+  const int lower = flag(lower_tail, "lower.tail");
+  if (flag(log_p, "log.p")) {
+    return quantile(p, sigma, lower ? q_lower_log : q_upper_log);
+  }
+  return quantile(p, sigma, lower ? q_lower : q_upper);
+}
+
 static const R_CallMethodDef kCallMethods[] = {
     {"vrx_Pinv", (DL_FUNC)&vrx_Pinv, 2},
     {"vrx_Qinv", (DL_FUNC)&vrx_Qinv, 2},
+    {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},
     {NULL, NULL, 0},
 };
 
