@@ -96,10 +96,34 @@ def test_casting_and_scalars(fn):
     ints = fn(np.array([0, 1]), np.array([2, 3]))  # integers cast to float64
     assert ints.dtype == np.float64
     assert np.array_equal(bits(ints), bits([fn(0.0, 2.0), fn(1.0, 3.0)]))
-    p32 = np.array([0.1, 0.7], dtype=np.float32)
-    got32 = fn(p32, np.float32(1.5))
-    assert got32.dtype == np.float64  # the loop is float64: float32 is cast up exactly
-    assert np.array_equal(bits(got32), bits(fn(p32.astype(np.float64), 1.5)))
+    # Integer and boolean arrays keep the float64 loop, also those that cast
+    # safely to float32 (int8, int16, bool), as before the float32 loop.
+    for dtype in (np.int8, np.int16, np.uint16, np.int32, np.int64, np.bool_):
+        got = fn(np.array([0, 1], dtype=dtype), np.array([2, 3], dtype=dtype))
+        assert got.dtype == np.float64, dtype
+        assert np.array_equal(bits(got), bits([fn(0.0, 2.0), fn(1.0, 3.0)]))
+    assert fn(np.array([0.5], dtype=np.float32), np.array([2], dtype=np.int16)).dtype == np.float64
+
+
+@pytest.mark.filterwarnings("ignore:invalid value")  # 2.0 is among the probabilities
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_float32_loop(fn):
+    """float32 in, float32 out: each element the float64 result rounded once."""
+    rng = np.random.default_rng(32)
+    p32 = np.concatenate([rng.random(10_000), 10.0 ** rng.uniform(-38, 0, 10_000),
+                          [0.0, 1.0, -0.0, 2.0, np.nan]]).astype(np.float32)
+    s32 = (10.0 ** rng.uniform(-3, 3, p32.size) * np.where(rng.random(p32.size) < 0.3, -1, 1)
+           ).astype(np.float32)
+    expected = fn(p32.astype(np.float64), s32.astype(np.float64)).astype(np.float32)
+    for sigma, want in [(s32, expected), (np.float32(1.5), None), (2.0, None)]:
+        got = fn(p32, sigma)
+        assert got.dtype == np.float32
+        if want is None:
+            want = fn(p32.astype(np.float64), np.float64(sigma)).astype(np.float32)
+        assert np.array_equal(got.view(np.uint32), want.view(np.uint32))
+    # A float64 array beside it, or a Python scalar alone, keeps float64.
+    assert fn(p32, s32.astype(np.float64)).dtype == np.float64
+    assert type(fn(np.float32(0.5), 2.0)) is np.float64
 
 
 def c_library():

@@ -1,10 +1,19 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The NumPy ufuncs cdf_rayleigh_Pinv and cdf_rayleigh_Qinv: one float64 loop
- * each, calling the C functions element by element, so that every element is
- * exactly what the C function returns. NumPy does the rest as for any ufunc:
- * broadcasting, casting, out= and where=, releasing the GIL around the loop,
- * and reporting the floating-point flags the loop raised through np.errstate.
+ * The NumPy ufuncs of vrx, each calling the C functions element by element:
+ *
+ *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma): a float64 loop,
+ *     every element exactly what the C function returns, and a float32 loop,
+ *     every element the float64 result rounded once to float32 (as np.sqrt
+ *     keeps float32). Integer and boolean arrays keep the float64 loop.
+ *   rayleigh_ppf(q, loc, scale), rayleigh_isf(q, loc, scale): what
+ *     vrx.rayleigh.ppf and .isf call, with SciPy's conventions: float64, NaN
+ *     without a warning for q outside [0, 1] and for scale <= 0 or NaN, and
+ *     loc + the C function's result (its very bits where loc is 0).
+ *
+ * NumPy does the rest as for any ufunc: broadcasting, casting, out= and
+ * where=, releasing the GIL around the loop, and reporting the
+ * floating-point flags the loop raised through np.errstate.
  */
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -12,6 +21,8 @@
 #define NPY_NO_DEPRECATED_API NPY_1_7_API_VERSION
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
+
+#include <math.h>
 
 #include <vrx/cdf_rayleigh.h>
 
@@ -31,6 +42,50 @@ static void apply(quantile f, char** args, const npy_intp* dimensions, const npy
   }
 }
 
+/* The same on float32: the inputs widened exactly, the result rounded once. */
+static void apply_float(quantile f, char** args, const npy_intp* dimensions,
+                        const npy_intp* steps) {
+  const npy_intp n = dimensions[0];
+  char* p = args[0];
+  char* sigma = args[1];
+  char* out = args[2];
+  for (npy_intp i = 0; i < n; ++i) {
+    *(float*)out = (float)f((double)*(const float*)p, (double)*(const float*)sigma);
+    p += steps[0];
+    sigma += steps[1];
+    out += steps[2];
+  }
+}
+
+/* out[i] = loc[i] + f(q[i], scale[i]), NaN where q is outside [0, 1] or
+ * scale is not positive; loc = 0 leaves the result's bits alone. */
+static void apply_loc_scale(quantile f, char** args, const npy_intp* dimensions,
+                            const npy_intp* steps) {
+  const npy_intp n = dimensions[0];
+  char* q = args[0];
+  char* loc = args[1];
+  char* scale = args[2];
+  char* out = args[3];
+  for (npy_intp i = 0; i < n; ++i) {
+    const double qi = *(const double*)q;
+    const double li = *(const double*)loc;
+    const double si = *(const double*)scale;
+    double x = NPY_NAN;
+    /* Quiet comparisons: a NaN argument raises no invalid flag. */
+    if (isgreater(si, 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0)) {
+      x = f(qi, si);
+      if (li != 0) {
+        x = li + x;
+      }
+    }
+    *(double*)out = x;
+    q += steps[0];
+    loc += steps[1];
+    scale += steps[2];
+    out += steps[3];
+  }
+}
+
 static void loop_Pinv(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
   apply(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
@@ -41,13 +96,66 @@ static void loop_Qinv(char** args, const npy_intp* dimensions, const npy_intp* s
   apply(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
 }
 
+static void loop_Pinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
+                            void* data) {
+  (void)data;
+  apply_float(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
+}
+
+static void loop_Qinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
+                            void* data) {
+  (void)data;
+  apply_float(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
+}
+
+static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+  (void)data;
+  apply_loc_scale(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
+}
+
+static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
+  (void)data;
+  apply_loc_scale(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
+}
+
+/*
+ * NumPy picks the first loop that every input casts to safely, and bool,
+ * int8 and int16 cast safely to float32. Those arrays took the float64 loop
+ * before there was a float32 one, and keep it: the float32 loop serves only
+ * where every input array is floating (a Python scalar beside a float32
+ * array counts for nothing, as in np.sqrt).
+ */
+static int resolve_quantile(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** operands,
+                            PyObject* type_tup, PyArray_Descr** out_dtypes) {
+  if (PyUFunc_DefaultTypeResolver(ufunc, casting, operands, type_tup, out_dtypes) < 0) {
+    return -1;
+  }
+  if (type_tup != NULL || out_dtypes[0]->type_num != NPY_FLOAT) {
+    return 0;
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (PyArray_NDIM(operands[i]) > 0 && !PyTypeNum_ISFLOAT(PyArray_DESCR(operands[i])->type_num)) {
+      for (int k = 0; k < 3; ++k) {
+        Py_DECREF(out_dtypes[k]);
+        out_dtypes[k] = PyArray_DescrFromType(NPY_DOUBLE);
+      }
+      return 0;
+    }
+  }
+  return 0;
+}
+
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
  * and the module keep pointers to these tables, which the NumPy and CPython
  * APIs take as non-const. */
-static PyUFuncGenericFunction Pinv_loops[] = {loop_Pinv};
-static PyUFuncGenericFunction Qinv_loops[] = {loop_Qinv};
-static void* no_data[] = {NULL};
-static char dd_d[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
+static PyUFuncGenericFunction Pinv_loops[] = {loop_Pinv_float, loop_Pinv};
+static PyUFuncGenericFunction Qinv_loops[] = {loop_Qinv_float, loop_Qinv};
+static PyUFuncGenericFunction ppf_loops[] = {loop_ppf};
+static PyUFuncGenericFunction isf_loops[] = {loop_isf};
+static void* no_data[] = {NULL, NULL};
+static char quantile_types[] = {NPY_FLOAT,  NPY_FLOAT,  NPY_FLOAT,
+                                NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
+static char loc_scale_types[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
 
 static const char Pinv_doc[] =
     "Lower-tail quantile of the Rayleigh distribution with scale sigma.\n"
@@ -57,7 +165,8 @@ static const char Pinv_doc[] =
     "    x = sigma * sqrt(2) * sqrt(-log1p(-P)),\n"
     "\n"
     "element by element, the same bits as the C function vrx_cdf_rayleigh_Pinv.\n"
-    "Inputs are cast to float64 as NumPy casts them; the result is float64.\n"
+    "float32 arrays give float32, each element the float64 result rounded once;\n"
+    "other inputs are cast to float64 as NumPy casts them and give float64.\n"
     "\n"
     "P = 1 gives +inf and P = +-0 gives +0.0 for every sigma, raising no\n"
     "floating-point flag. P outside [0, 1] gives NaN and, with an IEEE 754 math\n"
@@ -83,7 +192,8 @@ static const char Qinv_doc[] =
     "    x = sigma * sqrt(2) * sqrt(-log(Q)),\n"
     "\n"
     "element by element, the same bits as the C function vrx_cdf_rayleigh_Qinv.\n"
-    "Inputs are cast to float64 as NumPy casts them; the result is float64.\n"
+    "float32 arrays give float32, each element the float64 result rounded once;\n"
+    "other inputs are cast to float64 as NumPy casts them and give float64.\n"
     "\n"
     "Q = +-0 gives +inf and Q = 1 gives +0.0 for every sigma, raising no\n"
     "floating-point flag. Q outside [0, 1] gives NaN and, with an IEEE 754 math\n"
@@ -97,6 +207,14 @@ static const char Qinv_doc[] =
     ">>> float(vrx.cdf_rayleigh_Qinv(1e-12, 1.0))  # threshold at a 1e-12 false-alarm rate\n"
     "7.433844377699677\n";
 
+static const char ppf_doc[] =
+    "rayleigh_ppf(q, loc, scale): loc + cdf_rayleigh_Pinv(q, scale), NaN for q\n"
+    "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.ppf.\n";
+
+static const char isf_doc[] =
+    "rayleigh_isf(q, loc, scale): loc + cdf_rayleigh_Qinv(q, scale), NaN for q\n"
+    "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.isf.\n";
+
 static struct PyModuleDef vrx_module = {PyModuleDef_HEAD_INIT,
                                         "_vrx",
                                         "Rayleigh quantile functions as NumPy ufuncs.",
@@ -108,13 +226,18 @@ static struct PyModuleDef vrx_module = {PyModuleDef_HEAD_INIT,
                                         NULL};
 /* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
 
-/* Adds a ufunc of two float64 inputs and one output to the module. */
-static int add_ufunc(PyObject* module, PyUFuncGenericFunction* loops, const char* name,
+/* Adds a ufunc with NTYPES loops of NIN inputs and one output to the module,
+ * with TYPE_RESOLVER in place of NumPy's if it is not NULL. */
+static int add_ufunc(PyObject* module, PyUFuncGenericFunction* loops, char* types, int ntypes,
+                     int nin, PyUFunc_TypeResolutionFunc* type_resolver, const char* name,
                      const char* doc) {
   PyObject* ufunc =
-      PyUFunc_FromFuncAndData(loops, no_data, dd_d, 1, 2, 1, PyUFunc_None, name, doc, 0);
+      PyUFunc_FromFuncAndData(loops, no_data, types, ntypes, nin, 1, PyUFunc_None, name, doc, 0);
   if (ufunc == NULL) {
     return -1;
+  }
+  if (type_resolver != NULL) {
+    ((PyUFuncObject*)ufunc)->type_resolver = type_resolver;
   }
   if (PyModule_AddObject(module, name, ufunc) < 0) {
     Py_DECREF(ufunc);
@@ -131,8 +254,12 @@ PyMODINIT_FUNC PyInit__vrx(void) {
   if (module == NULL) {
     return NULL;
   }
-  if (add_ufunc(module, Pinv_loops, "cdf_rayleigh_Pinv", Pinv_doc) < 0 ||
-      add_ufunc(module, Qinv_loops, "cdf_rayleigh_Qinv", Qinv_doc) < 0) {
+  if (add_ufunc(module, Pinv_loops, quantile_types, 2, 2, resolve_quantile, "cdf_rayleigh_Pinv",
+                Pinv_doc) < 0 ||
+      add_ufunc(module, Qinv_loops, quantile_types, 2, 2, resolve_quantile, "cdf_rayleigh_Qinv",
+                Qinv_doc) < 0 ||
+      add_ufunc(module, ppf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_ppf", ppf_doc) < 0 ||
+      add_ufunc(module, isf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_isf", isf_doc) < 0) {
     Py_DECREF(module);
     return NULL;
   }

@@ -1,0 +1,125 @@
+# SPDX-License-Identifier: MIT
+"""vrx.rayleigh.ppf and .isf: SciPy's names, argument order, keywords and
+defaults; SciPy's conventions for scale <= 0 and q outside [0, 1]; the
+ufuncs' exact bits where loc is 0 and scale > 0; broadcasting over the
+three arguments, scalar and array results as SciPy gives them; dask stays
+lazy, xarray keeps its dims."""
+
+import numpy as np
+import pytest
+
+import vrx
+
+INF, NAN = np.inf, np.nan
+ULP_BOUND = 5.12
+
+
+def bits(x):
+    return np.asarray(x, dtype=np.float64).view(np.uint64)
+
+
+def same_bits(got, expected):
+    got, expected = np.asarray(got, dtype=np.float64), np.asarray(expected, dtype=np.float64)
+    return got.shape == expected.shape and bool(
+        ((bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))).all())
+
+
+PAIRS = [(vrx.rayleigh.ppf, vrx.cdf_rayleigh_Pinv, "ppf"),
+         (vrx.rayleigh.isf, vrx.cdf_rayleigh_Qinv, "isf")]
+
+
+@pytest.mark.parametrize("method, ufunc, name", PAIRS, ids=["ppf", "isf"])
+def test_the_ufunc_bits_where_loc_is_zero(method, ufunc, name):
+    rng = np.random.default_rng(7)
+    q = np.concatenate([rng.random(5000), 10.0 ** rng.uniform(-300, 0, 5000), [0.0, 1.0, -0.0]])
+    scale = 10.0 ** rng.uniform(-300, 300, q.size)
+    assert same_bits(method(q, 0, scale), ufunc(q, scale))
+    assert same_bits(method(q, scale=scale), ufunc(q, scale))
+    assert same_bits(method(q), ufunc(q, 1.0))  # loc = 0, scale = 1 by default
+    assert same_bits(method(q, -0.0, scale), ufunc(q, scale))
+    shifted = method(q, 3.5, scale)
+    assert same_bits(shifted, 3.5 + ufunc(q, scale))
+
+
+# (method, q, loc, scale, expected): SciPy's conventions where they differ
+# from the C contract.
+CASES = [
+    ("ppf", 0.5, 0, -1.0, NAN), ("ppf", 0.5, 0, 0.0, NAN), ("ppf", 0.5, 0, -0.0, NAN),
+    ("ppf", 0.5, 0, NAN, NAN), ("ppf", 1.5, 0, 1.0, NAN), ("ppf", -0.25, 0, 1.0, NAN),
+    ("ppf", NAN, 0, 1.0, NAN), ("ppf", 1.0, 0, 1.0, INF), ("ppf", 0.0, 2.0, 1.0, 2.0),
+    ("ppf", 1.0, 0, -1.0, NAN), ("ppf", 0.5, NAN, 1.0, NAN), ("ppf", 0.5, 0, INF, INF),
+    ("isf", 0.5, 0, -1.0, NAN), ("isf", 0.5, 0, 0.0, NAN), ("isf", 2.0, 0, 1.0, NAN),
+    ("isf", -1.0, 0, 1.0, NAN), ("isf", 0.0, 0, 1.0, INF), ("isf", 1.0, -3.0, 1.0, -3.0),
+    ("isf", 0.0, 0, NAN, NAN), ("isf", 0.5, INF, 1.0, INF),
+]
+
+
+@pytest.mark.parametrize("name, q, loc, scale, expected", CASES)
+def test_scipy_conventions_silently(name, q, loc, scale, expected):
+    method = getattr(vrx.rayleigh, name)
+    with np.errstate(all="raise"):  # no warning, as in SciPy
+        got = method(q, loc=loc, scale=scale)
+    assert type(got) is np.float64
+    assert same_bits(got, expected)
+
+
+@pytest.mark.parametrize("name", ["ppf", "isf"])
+def test_against_scipy(name):
+    stats = pytest.importorskip("scipy.stats")
+    rng = np.random.default_rng(8)
+    q = np.concatenate([rng.random(2000), [0.0, 1.0, 1.5, -0.5, NAN]])
+    loc = rng.uniform(-2, 2, q.size)
+    scale = np.concatenate([10.0 ** rng.uniform(-3, 3, 2000), [1.0, -1.0, 0.0, NAN, 2.0]])
+    ours = getattr(vrx.rayleigh, name)(q, loc, scale)
+    with np.errstate(invalid="ignore"):
+        theirs = getattr(stats.rayleigh, name)(q, loc, scale)
+    assert np.array_equal(np.isnan(ours), np.isnan(theirs))
+    assert np.allclose(ours, theirs, rtol=1e-13, atol=1e-13, equal_nan=True)
+    # Positional and keyword forms, as SciPy takes them.
+    assert same_bits(getattr(vrx.rayleigh, name)(0.3, 1.0, 2.0),
+                     getattr(vrx.rayleigh, name)(0.3, loc=1.0, scale=2.0))
+    assert same_bits(getattr(vrx.rayleigh, name)(q=0.3, scale=2.0),
+                     getattr(vrx.rayleigh, name)(0.3, 0, 2.0))
+
+
+def test_broadcasting_and_result_types():
+    q = np.array([[0.1], [0.5], [0.9]])
+    loc = np.array([0.0, 1.0])
+    scale = np.array([[[1.0]], [[2.0]]])
+    got = vrx.rayleigh.ppf(q, loc, scale)
+    assert got.shape == (2, 3, 2) and got.dtype == np.float64
+    assert same_bits(got[1, 2, 1], 1.0 + vrx.cdf_rayleigh_Pinv(0.9, 2.0))
+    assert type(vrx.rayleigh.isf(0.5)) is np.float64
+    assert isinstance(vrx.rayleigh.isf([0.5]), np.ndarray)
+    assert vrx.rayleigh.ppf(np.float32([0.5])).dtype == np.float64  # as SciPy: float64
+    assert vrx.rayleigh.ppf([]).shape == (0,)
+    with pytest.raises(TypeError):
+        vrx.rayleigh.ppf("0.5")
+    with pytest.raises(TypeError):
+        vrx.rayleigh.ppf(0.5, 0, 1, 2)  # pylint: disable=too-many-function-args
+    with pytest.raises(ValueError):
+        vrx.rayleigh.ppf([0.1, 0.2], scale=[1.0, 2.0, 3.0])
+
+
+def test_dask_stays_lazy_and_exact():
+    da = pytest.importorskip("dask.array")
+    rng = np.random.default_rng(9)
+    q = rng.random(20_000)
+    lazy = vrx.rayleigh.isf(da.from_array(q, chunks=5_000), 1.0, 2.0)
+    assert isinstance(lazy, da.Array)  # not converted to NumPy
+    assert same_bits(lazy.compute(scheduler="threads"), vrx.rayleigh.isf(q, 1.0, 2.0))
+    lazy = vrx.rayleigh.ppf(0.5, scale=da.from_array(np.array([1.0, 2.0, -1.0]), chunks=2))
+    assert isinstance(lazy, da.Array)
+    assert same_bits(lazy.compute(), vrx.rayleigh.ppf(0.5, scale=np.array([1.0, 2.0, -1.0])))
+
+
+def test_xarray_keeps_dims_and_coords():
+    xr = pytest.importorskip("xarray")
+    q = xr.DataArray(np.array([[0.1, 0.5], [0.9, 1e-12]]), dims=("pulse", "range"),
+                     coords={"range": [10.0, 20.0]})
+    scale = xr.DataArray(np.array([1.0, 3.0]), dims=("range",), coords={"range": [10.0, 20.0]})
+    got = vrx.rayleigh.isf(q, scale=scale)
+    assert isinstance(got, xr.DataArray)
+    assert got.dims == ("pulse", "range")
+    assert list(got.coords["range"].values) == [10.0, 20.0]
+    assert same_bits(got.values, vrx.cdf_rayleigh_Qinv(q.values, scale.values))
