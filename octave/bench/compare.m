@@ -7,7 +7,9 @@
 ## pages costs their page faults, which the blocks of repeated calls spread
 ## out), the blocks of all subjects interleaved, the median block's ns per
 ## element. Then the values table: vrx against raylinv at
-## small, zero and upper-tail probabilities.
+## small, zero and upper-tail probabilities. Last, the vector-sigma path
+## against the scalar-sigma one, f (u, s) with s an array against f (u, 2),
+## at 10^6 and 10^7 elements, interleaved the same way.
 function compare (c_call)
   warning ("off", "Octave:shadowed-function");  # statistics 1.5 shadows median and others
   pkg load statistics
@@ -60,5 +62,35 @@ function compare (c_call)
     v = eval (q{1});
     printf ("| upper tail Q = %s, sigma 1 | %s (as raylinv (1 - Q)) | %s |\n", q{1},
             show (raylinv (1 - v, 1)), show (vrx_cdf_rayleigh_Qinv (v, 1)));
+  endfor
+
+  printf ("\n| elements | function | scalar sigma, ns | vector sigma, ns | vector / scalar |\n");
+  printf ("|---:|---|---:|---:|---:|\n");
+  for n = [1e6, 1e7]
+    sigma_paths (n, 7, max (1, 1e7 / n));
+  endfor
+endfunction
+
+## f (u, 2) against f (u, s), s = 2 everywhere, in interleaved blocks of CALLS
+## calls each after an untimed one: the median block's ns per element.
+function sigma_paths (n, blocks, calls)
+  u = rand (n, 1);
+  s = 2 * ones (n, 1);
+  for f = {@vrx_cdf_rayleigh_Pinv, @vrx_cdf_rayleigh_Qinv}
+    ns = zeros (blocks, 2);
+    for b = 1:blocks
+      for k = 1:2
+        sigma = {2, s}{k};
+        x = f{1} (u, sigma);
+        t = tic ();
+        for call = 1:calls
+          x = f{1} (u, sigma);
+        endfor
+        ns(b, k) = toc (t) / (calls * n) * 1e9;
+      endfor
+    endfor
+    m = median (ns);
+    printf ("| 10^%d | `%s` | %.2f | %.2f | %.3f |\n", round (log10 (n)), func2str (f{1}), m(1),
+            m(2), m(2) / m(1));
   endfor
 endfunction

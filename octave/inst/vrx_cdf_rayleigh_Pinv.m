@@ -28,9 +28,13 @@
 ## gives the negated quantile, @var{sigma} = +-0 gives +-0, +-Inf gives
 ## +-Inf, NaN gives NaN.
 ##
-## @var{P} and @var{sigma} are real, full double or single arrays of
-## compatible sizes (implicit expansion: each dimension equal, or 1 in one of
-## them); the result has the larger size, and is single if either input is.
+## @var{P} and @var{sigma} are real arrays of compatible sizes (implicit
+## expansion: each dimension equal, or 1 in one of them); the result has the
+## larger size.  They are taken as core math functions such as @code{atan2}
+## take them: integer and logical arrays as double, and the result is double,
+## or single if either input is single (computed in double, then rounded).
+## A sparse input gives the full result of the full array it stands for.
+## NA in either input gives NA, also at the boundary probabilities.
 ##
 ## Example:
 ##
@@ -42,12 +46,25 @@
 ## @end group
 ## @end example
 ##
+## Integer, logical and sparse inputs, and NA:
+##
+## @example
+## @group
+## vrx_cdf_rayleigh_Pinv (int32 ([0, 1]), 2)      # integers as double: 0, Inf
+## vrx_cdf_rayleigh_Pinv ([0.5, NA], sparse (1))   # NA stays NA; a full result
+## @end group
+## @end example
+##
 ## @seealso{vrx_cdf_rayleigh_Qinv}
 ## @end deftypefn
 
 %!demo
 %! vrx_cdf_rayleigh_Pinv (0.75, 2)
 %! x = vrx_cdf_rayleigh_Pinv (rand (1e6, 1), 2);   # Rayleigh variates, sigma = 2
+
+%!demo
+%! vrx_cdf_rayleigh_Pinv (int32 ([0, 1]), 2)      # integers as double: 0, Inf
+%! vrx_cdf_rayleigh_Pinv ([0.5, NA], sparse (1))   # NA stays NA; a full result
 
 %!shared bits, sigmas
 %! bits = @(x) typecast (double (x(:)), "uint64");
@@ -131,22 +148,53 @@
 %! assert (! isempty (strfind (txt, "vrx_cdf_rayleigh_Pinv (0.75, 2)")));
 
 ## Errors, each with its identifier; the message names the argument.
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (int8 (1), 2)
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5, uint16 (2))
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (true, 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv ("a", 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv ({0.5}, 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (struct ("p", 0.5), 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5 + 1i, 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (complex (0.5, 0), 2)
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (sparse (0.5), 2)
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Pinv (0.5, sparse (2))
-%!error <P must be a double or single array, not int8> vrx_cdf_rayleigh_Pinv (int8 (1), 2)
 %!error <sigma must be real> vrx_cdf_rayleigh_Pinv (0.5, 2i)
-%!error <sigma must be a double or single array, not char> vrx_cdf_rayleigh_Pinv (0.5, "a")
+%!error <sigma must be a numeric or logical array, not char> vrx_cdf_rayleigh_Pinv (0.5, "a")
 %!error id=vrx:sizeMismatch vrx_cdf_rayleigh_Pinv (ones (3, 4), ones (2, 4))
 %!error <P \(3x4\) and sigma \(1x3\)> vrx_cdf_rayleigh_Pinv (ones (3, 4), ones (1, 3))
 %!error id=vrx:nargin vrx_cdf_rayleigh_Pinv ()
 %!error id=vrx:nargin vrx_cdf_rayleigh_Pinv (0.5)
 %!error id=vrx:nargin vrx_cdf_rayleigh_Pinv (0.5, 1, 2)
 %!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Pinv (0.5, 1)
+
+%!test  # integer and logical inputs are taken as double, as atan2 and sqrt take them
+%! p = [0, 1];
+%! for cls = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "logical"}
+%!   x = vrx_cdf_rayleigh_Pinv (cast (p, cls{1}), 2);
+%!   assert (class (x), "double");
+%!   assert (bits (x), bits (vrx_cdf_rayleigh_Pinv ([0, 1], 2)));
+%!   y = vrx_cdf_rayleigh_Pinv (0.25, cast ([1, 0], cls{1}));
+%!   assert (class (y), "double");
+%!   assert (bits (y), bits (vrx_cdf_rayleigh_Pinv (0.25, [1, 0])));
+%! endfor
+%! assert (class (vrx_cdf_rayleigh_Pinv (single (0.25), int16 (2))), "single");
+%! assert (vrx_cdf_rayleigh_Pinv (single (0.25), int16 (2)), single (vrx_cdf_rayleigh_Pinv (0.25, 2)));
+%! assert (class (vrx_cdf_rayleigh_Pinv (true, single (2))), "single");
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, int64 (2^53 + 1))), bits (vrx_cdf_rayleigh_Pinv (0.5, 2^53)));
+
+%!test  # a sparse input gives the full result of its full array
+%! p = sparse ([0.25, 0; 0, 0.5]);
+%! x = vrx_cdf_rayleigh_Pinv (p, 2);
+%! assert (issparse (x), false);
+%! assert (bits (x), bits (vrx_cdf_rayleigh_Pinv (full (p), 2)));
+%! assert (bits (vrx_cdf_rayleigh_Pinv (0.25, sparse ([2, 0]))), bits (vrx_cdf_rayleigh_Pinv (0.25, [2, 0])));
+%! assert (issparse (vrx_cdf_rayleigh_Pinv (sparse (true), 1)), false);
+
+%!test  # NA stays NA, also at the boundaries; other NaNs follow the C function
+%! for p = [0, 1, 0.5, -0]
+%!   assert (isna (vrx_cdf_rayleigh_Pinv (p, NA)));
+%!   assert (isna (vrx_cdf_rayleigh_Pinv (NA, p + 1)));
+%!   assert (isna (vrx_cdf_rayleigh_Pinv (single (p), NA)));
+%!   assert (class (vrx_cdf_rayleigh_Pinv (single (p), NA)), "single");
+%! endfor
+%! x = vrx_cdf_rayleigh_Pinv ([NA, 0.75, NaN], 2);
+%! assert (isna (x), [true, false, false]);
+%! assert (isnan (x(3)));
+%! assert (bits (x(2)), bits (vrx_cdf_rayleigh_Pinv (0.75, 2)));
+%! assert (isna (vrx_cdf_rayleigh_Pinv (0.5, [1, NA, 2])), [false, true, false]);
+%! assert (vrx_cdf_rayleigh_Pinv (1, NaN), Inf);  # sigma is not read at the pole

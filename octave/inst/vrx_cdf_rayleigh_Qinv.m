@@ -27,9 +27,13 @@
 ## gives the negated quantile, @var{sigma} = +-0 gives +-0, +-Inf gives
 ## +-Inf, NaN gives NaN.
 ##
-## @var{Q} and @var{sigma} are real, full double or single arrays of
-## compatible sizes (implicit expansion: each dimension equal, or 1 in one of
-## them); the result has the larger size, and is single if either input is.
+## @var{Q} and @var{sigma} are real arrays of compatible sizes (implicit
+## expansion: each dimension equal, or 1 in one of them); the result has the
+## larger size.  They are taken as core math functions such as @code{atan2}
+## take them: integer and logical arrays as double, and the result is double,
+## or single if either input is single (computed in double, then rounded).
+## A sparse input gives the full result of the full array it stands for.
+## NA in either input gives NA, also at the boundary probabilities.
 ##
 ## Example:
 ##
@@ -43,6 +47,15 @@
 ## @end group
 ## @end example
 ##
+## Integer, logical and sparse inputs, and NA:
+##
+## @example
+## @group
+## vrx_cdf_rayleigh_Qinv (uint8 ([0, 1]), 2)      # integers as double: Inf, 0
+## vrx_cdf_rayleigh_Qinv ([0.5, NA], sparse (1))   # NA stays NA; a full result
+## @end group
+## @end example
+##
 ## @seealso{vrx_cdf_rayleigh_Pinv}
 ## @end deftypefn
 
@@ -50,6 +63,10 @@
 %! vrx_cdf_rayleigh_Qinv (0.25, 2)
 %! noise_sigma = 0.8;
 %! threshold = vrx_cdf_rayleigh_Qinv (1e-6, noise_sigma)   # CFAR, Pfa = 1e-6
+
+%!demo
+%! vrx_cdf_rayleigh_Qinv (uint8 ([0, 1]), 2)      # integers as double: Inf, 0
+%! vrx_cdf_rayleigh_Qinv ([0.5, NA], sparse (1))   # NA stays NA; a full result
 
 %!shared bits, sigmas
 %! bits = @(x) typecast (double (x(:)), "uint64");
@@ -90,13 +107,47 @@
 %! assert (! isempty (strfind (txt, "gives +Inf")));
 %! assert (! isempty (strfind (txt, "vrx_cdf_rayleigh_Qinv (0.25, 2)")));
 
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (int32 (1), 2)
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5, false)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv ({}, 2)
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5, struct ())
 %!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (0.5i, 2)
-%!error id=vrx:invalidInput vrx_cdf_rayleigh_Qinv (speye (2) / 2, 2)
-%!error <Q must be a double or single array, not char> vrx_cdf_rayleigh_Qinv ("q", 2)
+%!error <Q must be a numeric or logical array, not char> vrx_cdf_rayleigh_Qinv ("q", 2)
 %!error id=vrx:sizeMismatch vrx_cdf_rayleigh_Qinv (ones (2, 3), ones (3, 2))
 %!error id=vrx:nargin vrx_cdf_rayleigh_Qinv (0.5)
 %!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Qinv (0.5, 1)
+
+%!test  # integer and logical inputs are taken as double, as atan2 and sqrt take them
+%! p = [0, 1];
+%! for cls = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "logical"}
+%!   x = vrx_cdf_rayleigh_Qinv (cast (p, cls{1}), 2);
+%!   assert (class (x), "double");
+%!   assert (bits (x), bits (vrx_cdf_rayleigh_Qinv ([0, 1], 2)));
+%!   y = vrx_cdf_rayleigh_Qinv (0.25, cast ([1, 0], cls{1}));
+%!   assert (class (y), "double");
+%!   assert (bits (y), bits (vrx_cdf_rayleigh_Qinv (0.25, [1, 0])));
+%! endfor
+%! assert (class (vrx_cdf_rayleigh_Qinv (single (0.25), int16 (2))), "single");
+%! assert (vrx_cdf_rayleigh_Qinv (single (0.25), int16 (2)), single (vrx_cdf_rayleigh_Qinv (0.25, 2)));
+%! assert (class (vrx_cdf_rayleigh_Qinv (true, single (2))), "single");
+%! assert (bits (vrx_cdf_rayleigh_Qinv (0.5, int64 (2^53 + 1))), bits (vrx_cdf_rayleigh_Qinv (0.5, 2^53)));
+
+%!test  # a sparse input gives the full result of its full array
+%! p = sparse ([0.25, 0; 0, 0.5]);
+%! x = vrx_cdf_rayleigh_Qinv (p, 2);
+%! assert (issparse (x), false);
+%! assert (bits (x), bits (vrx_cdf_rayleigh_Qinv (full (p), 2)));
+%! assert (bits (vrx_cdf_rayleigh_Qinv (0.25, sparse ([2, 0]))), bits (vrx_cdf_rayleigh_Qinv (0.25, [2, 0])));
+%! assert (issparse (vrx_cdf_rayleigh_Qinv (sparse (true), 1)), false);
+
+%!test  # NA stays NA, also at the boundaries; other NaNs follow the C function
+%! for p = [0, 1, 0.5, -0]
+%!   assert (isna (vrx_cdf_rayleigh_Qinv (p, NA)));
+%!   assert (isna (vrx_cdf_rayleigh_Qinv (NA, p + 1)));
+%!   assert (isna (vrx_cdf_rayleigh_Qinv (single (p), NA)));
+%!   assert (class (vrx_cdf_rayleigh_Qinv (single (p), NA)), "single");
+%! endfor
+%! x = vrx_cdf_rayleigh_Qinv ([NA, 0.75, NaN], 2);
+%! assert (isna (x), [true, false, false]);
+%! assert (isnan (x(3)));
+%! assert (bits (x(2)), bits (vrx_cdf_rayleigh_Qinv (0.75, 2)));
+%! assert (isna (vrx_cdf_rayleigh_Qinv (0.5, [1, NA, 2])), [false, true, false]);
+%! assert (vrx_cdf_rayleigh_Qinv (0, NaN), Inf);  # sigma is not read at the pole

@@ -7,8 +7,10 @@
  *
  * applies the C function to every element, with implicit expansion: each
  * dimension of P and sigma is equal or 1, and the result has the larger.
- * double in, double out; if either input is single the result is single,
- * computed in double from the exactly converted inputs and then rounded.
+ * The inputs are taken as core math functions take them: integer and logical
+ * arrays as double, sparse ones as full. double in, double out; if either
+ * input is single the result is single, computed in double from the exactly
+ * converted inputs and then rounded. NA in either input gives NA.
  * Standard MEX C API only, so that Octave's mkoctfile --mex and MATLAB's mex
  * both build it; the inputs are only read.
  */
@@ -16,7 +18,9 @@
 
 #include <vrx/cdf_rayleigh.h>
 
+#include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #if defined(VRX_TAIL_Pinv)
 #define VRX_QUANTILE vrx_cdf_rayleigh_Pinv
@@ -28,18 +32,69 @@
 #error "define VRX_TAIL_Pinv or VRX_TAIL_Qinv"
 #endif
 
-/* A real, full double or single array, or an error naming the argument. */
+/* A real numeric or logical array, or an error naming the argument. */
 static void check_input(const mxArray* a, const char* name) {
-  if (!mxIsDouble(a) && !mxIsSingle(a)) {
-    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be a double or single array, not %s", name,
+  if (!mxIsNumeric(a) && !mxIsLogical(a)) {
+    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be a numeric or logical array, not %s", name,
                       mxGetClassName(a));
   }
   if (mxIsComplex(a)) {
     mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be real, not complex", name);
   }
+}
+
+/* The input as core math functions take it: a sparse array as the full array
+ * it stands for, and an integer or logical array as double (int64 rounded to
+ * the nearest double), by the interpreter's own full and double. Double and
+ * single arrays come back as they are; *made says whether to destroy the
+ * result. */
+static const mxArray* as_floating(const mxArray* a, int* made) {
+  mxArray* in = (mxArray*)a; /* mexCallMATLAB takes non-const inputs; it only reads them */
+  mxArray* out = NULL;
+  *made = 0;
   if (mxIsSparse(a)) {
-    mexErrMsgIdAndTxt("vrx:invalidInput", "%s must be a full array, not sparse", name);
+    if (mexCallMATLAB(1, &out, 1, &in, "full") != 0) {
+      mexErrMsgIdAndTxt("vrx:invalidInput", "cannot make a full array of a sparse input");
+    }
+    *made = 1;
+    in = out;
   }
+  if (!mxIsDouble(in) && !mxIsSingle(in)) {
+    mxArray* converted = NULL;
+    if (mexCallMATLAB(1, &converted, 1, &in, "double") != 0) {
+      mexErrMsgIdAndTxt("vrx:invalidInput", "cannot convert a %s input to double",
+                        mxGetClassName(in));
+    }
+    if (*made) {
+      mxDestroyArray(in);
+    }
+    *made = 1;
+    in = converted;
+  }
+  return in;
+}
+
+/* Octave's missing value NA: a NaN with a payload of its own (0x7FF840F4 in
+ * the high word, 0x40000000 in the low one; single(NA) widens to it). It
+ * stays NA through the call, also at the boundary probabilities. MATLAB has
+ * no NA; a NaN with these bits is taken as one there too. */
+static const uint64_t kNA = 0x7FF840F440000000U;
+
+static int is_na(double x) {
+  uint64_t u = 0;
+  memcpy(&u, &x, sizeof u);
+  return u == kNA;
+}
+
+static double na(void) {
+  double x = 0.0;
+  memcpy(&x, &kNA, sizeof x);
+  return x;
+}
+
+/* The quantile, or NA where either input is NA. */
+static double quantile(double p, double s) {
+  return is_na(p) || is_na(s) ? na() : VRX_QUANTILE(p, s);
 }
 
 /* The elements of a as doubles: its own data, or an exact copy of a single
@@ -123,7 +178,7 @@ static void expand(const double* p, const mxArray* pa, const double* s, const mx
     const size_t dp = np == n;
     const size_t ds = ns == n;
     for (k = 0; k < n; ++k) {
-      x[k] = VRX_QUANTILE(p[k * dp], s[k * ds]);
+      x[k] = quantile(p[k * dp], s[k * ds]);
     }
   } else {
     size_t* step_p = (size_t*)mxMalloc(ndims * sizeof *step_p);
@@ -142,7 +197,7 @@ static void expand(const double* p, const mxArray* pa, const double* s, const mx
       sub[d] = 0;
     }
     for (k = 0; k < n; ++k) {
-      x[k] = VRX_QUANTILE(p[ip], s[is]);
+      x[k] = quantile(p[ip], s[is]);
       /* The next subscripts, the first dimension fastest. */
       for (d = 0; d < ndims; ++d) {
         ip += step_p[d];
@@ -168,6 +223,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   size_t n = 0;
   size_t k = 0;
   int single = 0;
+  int p_made = 0;
+  int s_made = 0;
+  const mxArray* p_in = NULL;
+  const mxArray* s_in = NULL;
   if (nrhs != 2) {
     mexErrMsgIdAndTxt("vrx:nargin", "takes two inputs, (%s, sigma); called with %d",
                       VRX_PROBABILITY, nrhs);
@@ -177,32 +236,40 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   }
   check_input(prhs[0], VRX_PROBABILITY);
   check_input(prhs[1], "sigma");
-  dims = broadcast_size(prhs[0], prhs[1], &ndims);
+  p_in = as_floating(prhs[0], &p_made);
+  s_in = as_floating(prhs[1], &s_made);
+  dims = broadcast_size(p_in, s_in, &ndims);
   size = (mwSize*)mxMalloc(ndims * sizeof *size);
   for (k = 0; k < ndims; ++k) {
     size[k] = (mwSize)dims[k];
   }
-  single = mxIsSingle(prhs[0]) || mxIsSingle(prhs[1]);
+  single = mxIsSingle(p_in) || mxIsSingle(s_in);
   plhs[0] = mxCreateUninitNumericArray((mwSize)ndims, size,
                                        single ? mxSINGLE_CLASS : mxDOUBLE_CLASS, mxREAL);
   mxFree(size);
   n = mxGetNumberOfElements(plhs[0]);
   if (n != 0) {
-    const double* p = doubles(prhs[0], mxGetNumberOfElements(prhs[0]));
-    const double* s = doubles(prhs[1], mxGetNumberOfElements(prhs[1]));
+    const double* p = doubles(p_in, mxGetNumberOfElements(p_in));
+    const double* s = doubles(s_in, mxGetNumberOfElements(s_in));
     if (!single) {
-      expand(p, prhs[0], s, prhs[1], dims, ndims, n, mxGetPr(plhs[0]));
+      expand(p, p_in, s, s_in, dims, ndims, n, mxGetPr(plhs[0]));
     } else {
       double* x = (double*)mxMalloc(n * sizeof *x);
       float* y = (float*)mxGetData(plhs[0]);
-      expand(p, prhs[0], s, prhs[1], dims, ndims, n, x);
+      expand(p, p_in, s, s_in, dims, ndims, n, x);
       for (k = 0; k < n; ++k) {
         y[k] = (float)x[k];
       }
       mxFree(x);
     }
-    release(prhs[0], p);
-    release(prhs[1], s);
+    release(p_in, p);
+    release(s_in, s);
   }
   mxFree(dims);
+  if (p_made) {
+    mxDestroyArray((mxArray*)p_in);
+  }
+  if (s_made) {
+    mxDestroyArray((mxArray*)s_in);
+  }
 }
