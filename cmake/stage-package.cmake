@@ -6,7 +6,8 @@
 #
 #   cmake -P cmake/stage-package.cmake PACKAGE DEST
 #
-# PACKAGE is python, octave or r. DEST is the folder to write (made afresh),
+# PACKAGE is python, octave, r or js (whose build adds the WebAssembly
+# module). DEST is the folder to write (made afresh),
 # or, ending in .tar.gz, the archive to pack with the folder as vrx/ in it
 # (Octave's pkg install takes such an archive). In every staged file the
 # placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@ and @VRX_IEEE_FLAGS@ become
@@ -31,7 +32,7 @@ math(EXPR at "${at} + 2")
 list(SUBLIST args ${at} -1 args)
 list(LENGTH args count)
 if(NOT count EQUAL 2)
-  message(FATAL_ERROR "usage: cmake -P cmake/stage-package.cmake python|octave|r DEST")
+  message(FATAL_ERROR "usage: cmake -P cmake/stage-package.cmake python|octave|r|js DEST")
 endif()
 list(GET args 0 package)
 list(GET args 1 dest)
@@ -53,8 +54,15 @@ elseif(package STREQUAL "r")
   set(header_dir src/vrx)
   set(license "")  # R's LICENSE is CRAN's two-line form, the package's own
   set(left_out "^CMakeLists\\.txt$" "^ci/" "^bench/" "\\.o$" "\\.so$" "^src/Makevars$")
+elseif(package STREQUAL "js")
+  # npm's "files" names what the tarball ships: the JavaScript and the
+  # declarations that the build writes into dist/, with the module compiled
+  # from the library's source embedded.
+  set(library_dir "")
+  set(license LICENSE)
+  set(left_out "^CMakeLists\\.txt$" "^write-module\\.cmake$" "(^|/)node_modules/" "^dist/")
 else()
-  message(FATAL_ERROR "stage-package: no package '${package}' (python, octave or r)")
+  message(FATAL_ERROR "stage-package: no package '${package}' (python, octave, r or js)")
 endif()
 
 if(dest MATCHES "\\.tar\\.gz$")
@@ -98,14 +106,16 @@ foreach(file IN LISTS files)
 endforeach()
 file(GLOB sources ${top}/cdf/*.cpp)
 file(GLOB headers ${top}/include/vrx/*.h)
-foreach(file IN LISTS sources)
-  get_filename_component(name ${file} NAME)
-  stage_file(${file} ${library_dir}/${name})
-endforeach()
-foreach(file IN LISTS headers)
-  get_filename_component(name ${file} NAME)
-  stage_file(${file} ${header_dir}/${name})
-endforeach()
+if(library_dir)
+  foreach(file IN LISTS sources)
+    get_filename_component(name ${file} NAME)
+    stage_file(${file} ${library_dir}/${name})
+  endforeach()
+  foreach(file IN LISTS headers)
+    get_filename_component(name ${file} NAME)
+    stage_file(${file} ${header_dir}/${name})
+  endforeach()
+endif()
 if(license)
   stage_file(${top}/LICENSE ${license})
 endif()

@@ -4,7 +4,8 @@
  * bit-for-bit check: one line per input, "P sigma Pinv Qinv" as the 16 hex
  * digits of each binary64. Probabilities uniform and log-uniform down to
  * 2^-1074, sigmas of both signs over the exponent range, and every 50th line
- * a boundary, an out-of-range or NaN probability or a huge sigma.
+ * a boundary, an out-of-range or NaN probability, every 97th a huge sigma and
+ * every 89th a subnormal one.
  *
  *   reference_values COUNT > file
  */
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     }
     if (i % 97 == 0) {
       sigma = 1.7e308;
+    }
+    if (i % 89 == 0) {
+      sigma = (i % 178 == 0 ? -1.0 : 1.0) * pow(2.0, -1022.0 - 52.0 * uniform(&state));
     }
     printf("%016llx %016llx %016llx %016llx\n", (unsigned long long)bits(p),
            (unsigned long long)bits(sigma),

@@ -1,0 +1,44 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The WebAssembly module's own part: a fixed scratch area for the array
+ * calls, and the loops over it. JavaScript copies a chunk of the
+ * probabilities (and of the sigmas) in, calls the loop, and copies the
+ * results out, so that the module's memory never grows and no view of it is
+ * ever detached. The two C functions themselves are exported as they are.
+ */
+#include <vrx/cdf_rayleigh.h>
+
+#define VRX_CHUNK 4096
+
+/* p, sigma and the results, VRX_CHUNK elements each. */
+static double scratch[3][VRX_CHUNK];
+
+/* Where the scratch area starts, and how many elements a chunk holds. */
+double* vrx_scratch(void) { return &scratch[0][0]; }
+
+int vrx_chunk(void) { return VRX_CHUNK; }
+
+/* x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma. */
+static void over_chunk(double (*f)(double, double), int n, int sigma_array, double sigma) {
+  const double* p = scratch[0];
+  const double* s = scratch[1];
+  double* x = scratch[2];
+  int i = 0;
+  if (sigma_array) {
+    for (i = 0; i < n; ++i) {
+      x[i] = f(p[i], s[i]);
+    }
+  } else {
+    for (i = 0; i < n; ++i) {
+      x[i] = f(p[i], sigma);
+    }
+  }
+}
+
+void vrx_Pinv_chunk(int n, int sigma_array, double sigma) {
+  over_chunk(vrx_cdf_rayleigh_Pinv, n, sigma_array, sigma);
+}
+
+void vrx_Qinv_chunk(int n, int sigma_array, double sigma) {
+  over_chunk(vrx_cdf_rayleigh_Qinv, n, sigma_array, sigma);
+}

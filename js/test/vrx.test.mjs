@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// The package in Node: the contract's boundaries (bits), the reference table
+// within the ulp bound, the bits of the library built for musl, arrays equal
+// to scalar calls across the scratch area's chunk edges, the CommonJS and ES
+// modules alike, every bad input with its error type, a worker thread, and
+// the module itself (no imports, memory that does not grow).
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+import { Worker } from "node:worker_threads";
+
+import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
+import { bits, fixture, referenceTable, same, ulps } from "./support.mjs";
+
+const require = createRequire(import.meta.url);
+const cjs = require("vrx");
+const SIGMAS = [1, -1, 0, -0, Infinity, -Infinity, NaN, 5e-324, Number.MAX_VALUE, -Number.MAX_VALUE];
+const ULP_BOUND = 5.12;  // against the exact value rounded to binary64
+
+test("the boundaries: +Infinity and +0 (never -0) whatever sigma holds", () => {
+  const cases = [
+    [cdfRayleighPinv, 1, Infinity], [cdfRayleighPinv, 0, 0], [cdfRayleighPinv, -0, 0],
+    [cdfRayleighQinv, 0, Infinity], [cdfRayleighQinv, -0, Infinity], [cdfRayleighQinv, 1, 0],
+  ];
+  for (const [fn, p, expected] of cases) {
+    for (const sigma of SIGMAS) {
+      assert.equal(bits(fn(p, sigma)), bits(expected), `${fn.name}(${p}, ${sigma})`);
+    }
+    const array = fn(new Float64Array(SIGMAS.length).fill(p), SIGMAS);
+    assert.deepEqual(Array.from(array, bits), SIGMAS.map(() => bits(expected)));
+  }
+});
+
+test("the documented values and the C contract outside (0, 1)", () => {
+  const near = (got, want) => assert.ok(Math.abs(got - want) <= 1e-11 * Math.abs(want), `${got} vs ${want}`);
+  near(cdfRayleighPinv(0.5, 1), 1.17741002252);
+  near(cdfRayleighQinv(0.25, 2), 3.33021844463);
+  near(cdfRayleighPinv(1e-300, 1), 1.41421356237e-150);
+  near(cdfRayleighQinv(5e-324, 1), 38.5860096906);
+  near(cdfRayleighPinv(0.5, -1), -1.17741002252);
+  assert.equal(bits(cdfRayleighPinv(0.5, -0)), bits(-0));
+  assert.equal(cdfRayleighPinv(0.5, Infinity), Infinity);
+  for (const p of [1.5, -0.25, -Infinity, Infinity, NaN]) {
+    assert.ok(Number.isNaN(cdfRayleighPinv(p, 1)) && Number.isNaN(cdfRayleighQinv(p, 1)));
+  }
+  assert.ok(Number.isNaN(cdfRayleighQinv(0.5, NaN)));
+});
+
+test("within the ulp bound of the reference table", { skip: !process.env.VRX_REFERENCE_TABLE }, () => {
+  const rows = referenceTable(process.env.VRX_REFERENCE_TABLE);
+  assert.ok(rows.length > 600);
+  let worst = 0;
+  for (const { tail, p, sigma, exact } of rows) {
+    const got = (tail === "P" ? cdfRayleighPinv : cdfRayleighQinv)(p, sigma);
+    const err = ulps(got, exact);
+    worst = Math.max(worst, err);
+    assert.ok(err <= ULP_BOUND, `${tail}inv(${p}, ${sigma}) = ${got}, exact ${exact}: ${err} ulp`);
+  }
+  console.log(`worst error on ${rows.length} reference rows: ${worst.toFixed(3)} ulp`);
+});
+
+test("the bits of the library built for musl, scalar and array calls", () => {
+  const rows = fixture();
+  assert.ok(rows.length >= 3000);
+  const p = Float64Array.from(rows, (r) => r[0]);
+  const sigma = Float64Array.from(rows, (r) => r[1]);
+  const pinv = cdfRayleighPinv(p, sigma);
+  const qinv = cdfRayleighQinv(p, sigma);
+  rows.forEach(([pi, si, P, Q], i) => {
+    assert.ok(same(cdfRayleighPinv(pi, si), P), `Pinv(${pi}, ${si})`);
+    assert.ok(same(cdfRayleighQinv(pi, si), Q), `Qinv(${pi}, ${si})`);
+    assert.ok(same(pinv[i], P) && same(qinv[i], Q), `row ${i}`);
+  });
+});
+
+test("arrays equal scalar calls across chunk edges, in every form", () => {
+  const n = 3 * 4096 + 5;
+  const p = Float64Array.from({ length: n }, (_, i) => (i % 7 === 0 ? 2 ** -(i % 1074) : ((i * 0.6180339887) % 1)));
+  const s = Float64Array.from({ length: n }, (_, i) => (i % 3 ? 1 : -1) * 2 ** ((i % 200) - 100));
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    const scalarSigma = fn(p, 2.5);
+    const arraySigma = fn(p, s);
+    for (let i = 0; i < n; ++i) {
+      assert.ok(same(scalarSigma[i], fn(p[i], 2.5)), `${fn.name} element ${i}, sigma 2.5`);
+      assert.ok(same(arraySigma[i], fn(p[i], s[i])), `${fn.name} element ${i}`);
+    }
+    assert.deepEqual(Array.from(fn(Array.from(p), Array.from(s)), bits), Array.from(arraySigma, bits));
+    const p32 = Float32Array.from(p);
+    assert.deepEqual(Array.from(fn(p32, 2.5), bits), Array.from(fn(Float64Array.from(p32), 2.5), bits));
+    const out = new Float64Array(n);
+    assert.equal(fn(p, s, out), out);
+    assert.deepEqual(Array.from(out, bits), Array.from(arraySigma, bits));
+    const inPlace = Float64Array.from(p);
+    fn(inPlace, s, inPlace);  // out may be the input itself
+    assert.deepEqual(Array.from(inPlace, bits), Array.from(arraySigma, bits));
+    assert.deepEqual(fn([], 1), new Float64Array(0));
+  }
+});
+
+test("the CommonJS and ES modules give the same bits", () => {
+  const rows = fixture().slice(0, 500);
+  for (const [p, sigma] of rows) {
+    assert.ok(same(cjs.cdfRayleighPinv(p, sigma), cdfRayleighPinv(p, sigma)));
+    assert.ok(same(cjs.cdfRayleighQinv(p, sigma), cdfRayleighQinv(p, sigma)));
+  }
+  assert.notEqual(cjs.cdfRayleighPinv, cdfRayleighPinv);  // two instances, each its own
+});
+
+test("bad input: TypeError and RangeError, never a coerced string", () => {
+  const typeErrors = [
+    () => cdfRayleighPinv("0.5", 1), () => cdfRayleighPinv(0.5, "1"), () => cdfRayleighQinv(1n, 1),
+    () => cdfRayleighQinv(0.5, 1n), () => cdfRayleighPinv(null, 1), () => cdfRayleighPinv(undefined, 1),
+    () => cdfRayleighPinv({ length: 1, 0: 0.5 }, 1), () => cdfRayleighPinv(0.5), () => cdfRayleighPinv(),
+    () => cdfRayleighPinv(0.5, 1, new Float64Array(1)), () => cdfRayleighPinv(0.5, 1, 2, 3),
+    () => cdfRayleighPinv([0.5, "0.25"], 1), () => cdfRayleighPinv([0.5, null], 1),
+    () => cdfRayleighPinv([0.5], ["1"]), () => cdfRayleighPinv(new BigInt64Array(1), 1),
+    () => cdfRayleighPinv([0.5], 1, [0]), () => cdfRayleighPinv([0.5], 1, new Float32Array(1)),
+    () => cdfRayleighPinv(new DataView(new ArrayBuffer(8)), 1), () => cdfRayleighQinv([0.5], null),
+  ];
+  for (const call of typeErrors) {
+    assert.throws(call, TypeError, call.toString());
+  }
+  const rangeErrors = [
+    () => cdfRayleighPinv([0.1, 0.2], [1]), () => cdfRayleighQinv(new Float64Array(3), new Float32Array(2)),
+    () => cdfRayleighPinv([0.1, 0.2], 1, new Float64Array(3)),
+  ];
+  for (const call of rangeErrors) {
+    assert.throws(call, RangeError, call.toString());
+  }
+  assert.throws(() => cdfRayleighPinv("0.5", 1), /cdfRayleighPinv: p must be a number or an array of numbers, not a string/);
+});
+
+test("each worker thread has an instance of its own, with the same bits", async () => {
+  const rows = fixture().slice(0, 1000);
+  const worker = new Worker(new URL("worker.mjs", import.meta.url), { workerData: rows });
+  const [pinv, qinv] = await new Promise((resolve, reject) => {
+    worker.once("message", resolve);
+    worker.once("error", reject);
+  });
+  await worker.terminate();
+  rows.forEach(([, , P, Q], i) => assert.ok(same(pinv[i], P) && same(qinv[i], Q), `row ${i}`));
+});
+
+test("the module imports nothing, exports what it should, and its memory cannot grow",
+  { skip: !process.env.VRX_WASM }, () => {
+    const module = new WebAssembly.Module(readFileSync(process.env.VRX_WASM));
+    assert.deepEqual(WebAssembly.Module.imports(module), []);
+    assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), [
+      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Qinv_chunk", "vrx_cdf_rayleigh_Pinv",
+      "vrx_cdf_rayleigh_Qinv", "vrx_chunk", "vrx_scratch"]);
+    const { exports } = new WebAssembly.Instance(module, {});
+    assert.throws(() => exports.memory.grow(1), RangeError);
+  });
