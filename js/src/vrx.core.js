@@ -58,52 +58,67 @@ function bind(instance) {
         view.set(a.subarray(offset, offset + m));  // float32 and integers widen exactly
       }
     };
-    const fn = {
-      [name](p, sigma, out) {
-        const count = arguments.length;
-        if (count < 2 || count > 3) {
-          throw new TypeError(`${name} takes (${probability}, sigma) or (${probability}, sigma, out), not ${count} arguments`);
+    // Every call but the common one, (number, number), which the exported
+    // functions below make themselves.
+    return (p, sigma, out, count) => {
+      if (count < 2 || count > 3) {
+        throw new TypeError(`${name} takes (${probability}, sigma) or (${probability}, sigma, out), not ${count} arguments`);
+      }
+      if (typeof p === "number") {
+        if (typeof sigma !== "number") {
+          throw new TypeError(`${name}: sigma must be a number when ${probability} is one, not ${describe(sigma)}`);
         }
-        if (typeof p === "number") {
-          if (typeof sigma !== "number") {
-            throw new TypeError(`${name}: sigma must be a number when ${probability} is one, not ${describe(sigma)}`);
-          }
-          if (out !== undefined) {
-            throw new TypeError(`${name}: out goes with an array of ${probability}`);
-          }
-          return scalar(p, sigma);
+        if (out !== undefined) {
+          throw new TypeError(`${name}: out goes with an array of ${probability}`);
         }
-        checkArray(p, probability);
-        const n = p.length;
-        const sigmaArray = typeof sigma !== "number";
-        if (sigmaArray) {
-          checkArray(sigma, "sigma");
-          if (sigma.length !== n) {
-            throw new RangeError(`${name}: sigma has ${sigma.length} elements and ${probability} ${n}`);
-          }
+        return scalar(p, sigma);
+      }
+      checkArray(p, probability);
+      const n = p.length;
+      const sigmaArray = typeof sigma !== "number";
+      if (sigmaArray) {
+        checkArray(sigma, "sigma");
+        if (sigma.length !== n) {
+          throw new RangeError(`${name}: sigma has ${sigma.length} elements and ${probability} ${n}`);
         }
-        if (out === undefined) {
-          out = new Float64Array(n);
-        } else if (!(out instanceof Float64Array)) {
-          throw new TypeError(`${name}: out must be a Float64Array, not ${describe(out)}`);
-        } else if (out.length !== n) {
-          throw new RangeError(`${name}: out has ${out.length} elements and ${probability} ${n}`);
-        }
-        for (let offset = 0; offset < n; offset += chunk) {
-          const m = Math.min(chunk, n - offset);
-          load(scratchP, p, offset, m);
-          if (sigmaArray) load(scratchS, sigma, offset, m);
-          overChunk(m, sigmaArray ? 1 : 0, sigmaArray ? 0 : sigma);
-          out.set(m === chunk ? scratchX : scratchX.subarray(0, m), offset);
-        }
-        return out;
-      },
-    }[name];
-    return fn;
+      }
+      if (out === undefined) {
+        out = new Float64Array(n);
+      } else if (!(out instanceof Float64Array)) {
+        throw new TypeError(`${name}: out must be a Float64Array, not ${describe(out)}`);
+      } else if (out.length !== n) {
+        throw new RangeError(`${name}: out has ${out.length} elements and ${probability} ${n}`);
+      }
+      for (let offset = 0; offset < n; offset += chunk) {
+        const m = Math.min(chunk, n - offset);
+        load(scratchP, p, offset, m);
+        if (sigmaArray) load(scratchS, sigma, offset, m);
+        overChunk(m, sigmaArray ? 1 : 0, sigmaArray ? 0 : sigma);
+        out.set(m === chunk ? scratchX : scratchX.subarray(0, m), offset);
+      }
+      return out;
+    };
   }
 
+  // Each exported function takes two numbers straight to the module, at the
+  // cost of the call itself, and leaves the rest to its general case. They are
+  // written apart so that each call site into the module sees one function.
+  const Pinv = e.vrx_cdf_rayleigh_Pinv;
+  const Qinv = e.vrx_cdf_rayleigh_Qinv;
+  const generalPinv = quantile("cdfRayleighPinv", "p", Pinv, e.vrx_Pinv_chunk);
+  const generalQinv = quantile("cdfRayleighQinv", "q", Qinv, e.vrx_Qinv_chunk);
   return {
-    cdfRayleighPinv: quantile("cdfRayleighPinv", "p", e.vrx_cdf_rayleigh_Pinv, e.vrx_Pinv_chunk),
-    cdfRayleighQinv: quantile("cdfRayleighQinv", "q", e.vrx_cdf_rayleigh_Qinv, e.vrx_Qinv_chunk),
+    cdfRayleighPinv(p, sigma, out) {
+      if (typeof p === "number" && typeof sigma === "number" && arguments.length === 2) {
+        return Pinv(p, sigma);
+      }
+      return generalPinv(p, sigma, out, arguments.length);
+    },
+    cdfRayleighQinv(q, sigma, out) {
+      if (typeof q === "number" && typeof sigma === "number" && arguments.length === 2) {
+        return Qinv(q, sigma);
+      }
+      return generalQinv(q, sigma, out, arguments.length);
+    },
   };
 }

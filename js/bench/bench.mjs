@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// Times the package in Node on 10^6 uniform probabilities with sigma = 2, ns
+// per element: the scalar call in a loop, the array call (copying in and
+// out through the scratch area) and the module's own loop over the scratch
+// area (no copying), against the native C call (bench/c_call.c, run between
+// the rounds), stdlib-js's Rayleigh quantile (and, for the upper tail, its
+// quantile(1 - q)), and the plain formula with Math.log1p. Each subject in
+// rounds of 10 passes after an untimed one, the rounds of all subjects
+// interleaved, the median round; ratios within this one run. Run it pinned
+// to one CPU (bench/pinned.sh; the js-bench preset does).
+//
+//   node bench/bench.mjs [C_CALL] [WASM]
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { cpus } from "node:os";
+
+import quantile from "@stdlib/stats-base-dists-rayleigh-quantile";
+import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
+
+const [cCall, wasmPath] = process.argv.slice(2);
+const n = 1_000_000;
+const rounds = 9;
+const passes = 10;
+const u = new Float64Array(n);
+let seed = 1;
+for (let i = 0; i < n; ++i) {  // a fixed sequence, (0, 1)
+  seed = (seed * 48271) % 2147483647;
+  u[i] = seed / 2147483647;
+}
+const out = new Float64Array(n);
+
+// The module's loop on the scratch area alone: the array call less its copies.
+let raw = null;
+if (wasmPath && existsSync(wasmPath)) {
+  const { exports } = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(wasmPath)), {});
+  exports._initialize();
+  const chunk = exports.vrx_chunk();
+  new Float64Array(exports.memory.buffer, exports.vrx_scratch(), chunk).set(u.subarray(0, chunk));
+  raw = (f) => () => {
+    for (let done = 0; done < n; done += chunk) f(chunk, 0, 2);
+  };
+  raw = { Pinv: raw(exports.vrx_Pinv_chunk), Qinv: raw(exports.vrx_Qinv_chunk) };
+}
+
+const SQRT2 = Math.SQRT2;
+const subjects = {
+  Pinv: {
+    "vrx, scalar calls": () => { for (let i = 0; i < n; ++i) out[i] = cdfRayleighPinv(u[i], 2); },
+    "vrx, array call": () => cdfRayleighPinv(u, 2, out),
+    "vrx, the module's loop alone (no copies)": raw?.Pinv,
+    "stdlib-js quantile(p)": () => { for (let i = 0; i < n; ++i) out[i] = quantile(u[i], 2); },
+    "plain JS, 2·√2·√(−log1p(−p))": () => {
+      for (let i = 0; i < n; ++i) out[i] = Math.sqrt(-Math.log1p(-u[i])) * (2 * SQRT2);
+    },
+  },
+  Qinv: {
+    "vrx, scalar calls": () => { for (let i = 0; i < n; ++i) out[i] = cdfRayleighQinv(u[i], 2); },
+    "vrx, array call": () => cdfRayleighQinv(u, 2, out),
+    "vrx, the module's loop alone (no copies)": raw?.Qinv,
+    "stdlib-js quantile(1 − q)": () => { for (let i = 0; i < n; ++i) out[i] = quantile(1 - u[i], 2); },
+    "plain JS, 2·√2·√(−log q)": () => {
+      for (let i = 0; i < n; ++i) out[i] = Math.sqrt(-Math.log(u[i])) * (2 * SQRT2);
+    },
+  },
+};
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+const times = {};
+const cTimes = { Pinv: [], Qinv: [] };
+for (let r = 0; r < rounds; ++r) {
+  if (cCall && existsSync(cCall)) {
+    const text = execFileSync(cCall, ["1"], { encoding: "utf8" });
+    for (const tail of ["Pinv", "Qinv"]) cTimes[tail].push(Number(new RegExp(`${tail} (\\S+)`).exec(text)[1]));
+  }
+  for (const [tail, list] of Object.entries(subjects)) {
+    for (const [name, fn] of Object.entries(list)) {
+      if (!fn) continue;
+      fn();  // untimed: warm, and the result's pages touched
+      const start = process.hrtime.bigint();
+      for (let k = 0; k < passes; ++k) fn();
+      const ns = Number(process.hrtime.bigint() - start) / (passes * n);
+      ((times[tail] ??= {})[name] ??= []).push(ns);
+    }
+  }
+}
+
+console.log(`machine: ${cpus()[0].model}; Node ${process.version}; ${new Date().toISOString().slice(0, 10)}`);
+console.log("\n| tail | subject | ns per element | × stdlib-js | × the C call |\n|---|---|---:|---:|---:|");
+for (const tail of ["Pinv", "Qinv"]) {
+  const ns = Object.fromEntries(Object.entries(times[tail]).map(([k, v]) => [k, median(v)]));
+  const stdlib = ns[Object.keys(ns).find((k) => k.startsWith("stdlib"))];
+  const c = cTimes[tail].length ? median(cTimes[tail]) : NaN;
+  if (!Number.isNaN(c)) console.log(`| ${tail} | the C call (native) | ${c.toFixed(2)} | ${(c / stdlib).toFixed(3)} | 1.000 |`);
+  for (const [name, t] of Object.entries(ns)) {
+    console.log(`| ${tail} | ${name} | ${t.toFixed(2)} | ${(t / stdlib).toFixed(3)} | ${(t / c).toFixed(3)} |`);
+  }
+  const array = ns["vrx, array call"];
+  const goal = tail === "Pinv" ? 0.4 : 0.25;
+  console.log(`goal ${tail}: array call ${(array / stdlib).toFixed(3)}× stdlib-js (<= ${goal}: ${array / stdlib <= goal ? "met" : "missed"}), ` +
+    `${(array / c).toFixed(3)}× the C call (<= 1.4: ${array / c <= 1.4 ? "met" : "missed"})`);
+}
