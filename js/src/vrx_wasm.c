@@ -10,8 +10,10 @@
 
 #define VRX_CHUNK 4096
 
-/* p, sigma and the results, VRX_CHUNK elements each. */
-static double scratch[3][VRX_CHUNK];
+/* p, sigma and the results, VRX_CHUNK elements each: the one writable data of
+ * the module, which JavaScript fills and reads between the calls. */
+static double scratch[3]
+                     [VRX_CHUNK]; /* NOLINT(cppcoreguidelines-avoid-non-const-global-variables) */
 
 /* Where the scratch area starts, and how many elements a chunk holds. */
 double* vrx_scratch(void) { return &scratch[0][0]; }
