@@ -12,8 +12,8 @@
 
 /* p, sigma and the results, VRX_CHUNK elements each: the one writable data of
  * the module, which JavaScript fills and reads between the calls. */
-static double scratch[3]
-                     [VRX_CHUNK]; /* NOLINT(cppcoreguidelines-avoid-non-const-global-variables) */
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables) */
+static double scratch[3][VRX_CHUNK];
 
 /* Where the scratch area starts, and how many elements a chunk holds. */
 double* vrx_scratch(void) { return &scratch[0][0]; }
