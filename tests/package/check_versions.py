@@ -8,7 +8,7 @@ vrx-config-version.cmake, the man page's header, the Debian changelog).
   check_versions.py SOURCE_DIR ARTIFACT...
 
 Artifacts: .deb, .rpm, CPack's .tar.gz and .zip, the wheel and the sdist,
-the Octave and R tarballs, and loose man pages, .pc and version files."""
+the Octave and R tarballs, the npm tarball, and loose man pages, .pc and version files."""
 
 import gzip
 import io
@@ -29,6 +29,7 @@ FIELDS = {
     "vrx-config-version.cmake": re.compile(r'^set\(PACKAGE_VERSION "([^"]+)"\)', re.M),
     "vrx_cdf_rayleigh_Pinv.3": re.compile(r'^\.TH \S+ 3 \S+ "vrx (\S+)"', re.M),
     "changelog": re.compile(r"^vrx \(([^)]+)\)", re.M),
+    "package.json": re.compile(r'^  "version": "([^"]+)"', re.M),
 }
 
 
