@@ -15,9 +15,11 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "WebAssembly modules are linked statically")
 # Linked without the compile flags: given an -O, the clang driver runs
-# binaryen's wasm-opt whenever it is on PATH, and the module's bytes would
-# depend on what else the machine has installed. The objects are optimised
-# by clang; the link only lays them out.
+# binaryen's wasm-opt whenever it finds one (beside clang or on PATH), and
+# the module's bytes would depend on what else the machine has installed and
+# which version. The objects are optimised by clang; the link only lays them
+# out, and the module is small (6 KB) and spends its time in libm, so
+# wasm-opt has little to gain.
 set(CMAKE_C_LINK_EXECUTABLE
-  "<CMAKE_C_COMPILER> --target=wasm32-wasi <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
+  "<CMAKE_C_COMPILER> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
 set(CMAKE_CXX_LINK_EXECUTABLE "${CMAKE_C_LINK_EXECUTABLE}")
