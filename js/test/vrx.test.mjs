@@ -152,3 +152,22 @@ test("the module imports nothing, exports what it should, and its memory cannot 
     const { exports } = new WebAssembly.Instance(module, {});
     assert.throws(() => exports.memory.grow(1), RangeError);
   });
+
+// Where the JavaScript peer (stdlib-js's Rayleigh quantile) goes wrong: vrx
+// is right there, and the peer's values are printed beside, for the record.
+test("the inputs where stdlib-js's quantile fails: vrx gets them right", async () => {
+  const { default: peer } = await import("@stdlib/stats-base-dists-rayleigh-quantile");
+  const cases = [
+    ["Pinv(-0, 1)", cdfRayleighPinv(-0, 1), peer(-0, 1), (x) => bits(x) === bits(0)],
+    ["Pinv(0.5, 1e154)", cdfRayleighPinv(0.5, 1e154), peer(0.5, 1e154), (x) => Math.abs(x / 1.1774100225154747e154 - 1) < 1e-15],
+    ["Pinv(0.5, 1.5e308)", cdfRayleighPinv(0.5, 1.5e308), peer(0.5, 1.5e308), Number.isFinite],
+    ["Pinv(0.5, 1e-162)", cdfRayleighPinv(0.5, 1e-162), peer(0.5, 1e-162), (x) => Math.abs(x / 1.1774100225154747e-162 - 1) < 1e-15],
+    ["Pinv(0.5, 5e-324)", cdfRayleighPinv(0.5, 5e-324), peer(0.5, 5e-324), (x) => x === 5e-324],
+    ["Qinv(1e-12, 1) against quantile(1 - 1e-12)", cdfRayleighQinv(1e-12, 1), peer(1 - 1e-12, 1), (x) => Math.abs(x - 7.433844377699677) <= 2e-15],
+    ["Qinv(1e-300, 1) against quantile(1 - 1e-300)", cdfRayleighQinv(1e-300, 1), peer(1 - 1e-300, 1), (x) => Math.abs(x - 37.169221888498384) <= 1e-14],
+  ];
+  for (const [call, ours, theirs, right] of cases) {
+    assert.ok(right(ours), `${call} = ${ours}`);
+    console.log(`${call}: vrx ${Object.is(ours, -0) ? "-0" : ours}, stdlib-js ${Object.is(theirs, -0) ? "-0" : theirs}`);
+  }
+});
