@@ -111,17 +111,17 @@ inline bool is_huge(double sigma) {
 // The closed form. On the common path 0 < P < 1, so L < 0 in every rounding
 // mode and -L is |L|, which spares a negation; elsewhere -L is kept, so that
 // negative probabilities reach sqrt as negative numbers.
-inline double lower(double P, double sigma, bool inside) {
+inline double lower(double P, double sigma, bool common) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log1p(-P));
-  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(common ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 
-inline double upper(double Q, double sigma, bool inside) {
+inline double upper(double Q, double sigma, bool common) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log(Q));
-  const double root = binary64(std::sqrt(inside ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(common ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 
