@@ -123,3 +123,20 @@ def test_xarray_keeps_dims_and_coords():
     assert got.dims == ("pulse", "range")
     assert list(got.coords["range"].values) == [10.0, 20.0]
     assert same_bits(got.values, vrx.cdf_rayleigh_Qinv(q.values, scale.values))
+
+
+def test_the_help_examples_run():
+    """Every example in the docstrings of vrx.rayleigh and the ufuncs runs as
+    written and prints what it says."""
+    import doctest
+
+    parser = doctest.DocTestParser()
+    runner = doctest.DocTestRunner(optionflags=doctest.ELLIPSIS)
+    docs = {"ppf": vrx.rayleigh.ppf.__doc__, "isf": vrx.rayleigh.isf.__doc__,
+            "cdf_rayleigh_Pinv": vrx.cdf_rayleigh_Pinv.__doc__,
+            "cdf_rayleigh_Qinv": vrx.cdf_rayleigh_Qinv.__doc__}
+    for name, doc in docs.items():
+        test = parser.get_doctest(doc, {}, name, None, 0)
+        assert test.examples, f"{name} has no example"
+        runner.run(test)
+    assert runner.failures == 0
