@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: every bit pattern of (p, sigma), either tail, any
-// rounding mode. For each input it checks the contract of the header:
+// libFuzzer target: every bit pattern of (p, sigma), either tail, given the
+// probability or its logarithm, any rounding mode. For each input it checks
+// the contract of the header:
 //   - at the boundaries (Pinv: p = 1, +-0; Qinv: p = +-0, 1) the exact
 //     constant, no flag raised and errno untouched;
 //   - NaN exactly when p is outside [0, 1] or NaN, or sigma is NaN inside;
@@ -12,11 +13,18 @@
 //     provided sigma * sqrt2 is normal: a subnormal scale carries fewer bits,
 //     by the documented order of operations;
 //   - an overflowing quantile gives +-inf (or +-DBL_MAX rounding inward), and
-//     a finite one never overflows, even where sigma * sqrt2 would.
+//     a finite one never overflows, even where sigma * sqrt2 would;
+//   - the array kernels give the call's bits, with steps 1 and 0.
+// The log-probability quantiles of rayleigh_kernels.h (p taken as lp) meet
+// the same rules for lp = log(p): the constants at lp = +-0 and -inf, NaN
+// exactly for lp > 0 or NaN (or a NaN sigma), the sign of sigma, and their
+// own bound of ulp.h where the result is normal.
 //
-// Input: 8 bytes p, 8 bytes sigma, 1 byte tail, 1 byte rounding mode.
+// Input: 8 bytes p, 8 bytes sigma, 1 byte tail (bit 0) and log-p (bit 1),
+// 1 byte rounding mode.
 #include <vrx/cdf_rayleigh.h>
 
+#include "rayleigh_kernels.h"
 #include "ulp.h"
 
 #include <cerrno>
@@ -37,6 +45,7 @@ constexpr int kSentinel = 4242;  // errno before the call
 // One call and what it left behind.
 struct Call {
   bool lower;
+  bool log_p;
   double p;
   double sigma;
   int mode;
@@ -46,8 +55,8 @@ struct Call {
 };
 
 [[noreturn]] void fail(const char* what, const Call& c) {
-  std::fprintf(stderr, "%s: %cinv(%a, %a) = %a, rounding mode %d\n", what, c.lower ? 'P' : 'Q', c.p,
-               c.sigma, c.got, c.mode);
+  std::fprintf(stderr, "%s: %cinv%s(%a, %a) = %a, rounding mode %d\n", what, c.lower ? 'P' : 'Q',
+               c.log_p ? "_log" : "", c.p, c.sigma, c.got, c.mode);
   std::abort();
 }
 
@@ -57,6 +66,17 @@ long double reference(bool lower, double p, double sigma) {
   const long double L =
       lower ? std::log1p(-static_cast<long double>(p)) : std::log(static_cast<long double>(p));
   return static_cast<long double>(sigma) * std::sqrt(-2.0L * L);
+}
+
+// The same from lp = log(p): L = log(1 - e^lp) without cancellation, and
+// -L = e^lp where e^lp is below 2^-64 (long double's exp reaches e^-11355).
+long double reference_log(bool lower, double lp, double sigma) {
+  const auto l = static_cast<long double>(lp);
+  long double minus_L = -l;
+  if (lower) {
+    minus_L = l > -0.693L ? -std::log(-std::expm1(l)) : -std::log1p(-std::exp(l));
+  }
+  return static_cast<long double>(sigma) * std::sqrt(2.0L * minus_L);
 }
 
 std::uint64_t bits(double x) {
@@ -79,7 +99,8 @@ double ulps(double got, long double exact) {
 
 // p = 1 or +-0: the exact constant, no flag, errno untouched.
 void check_boundary(const Call& c) {
-  const double expected = (c.p == 1.0) == c.lower ? HUGE_VAL : 0.0;
+  const bool pole = c.log_p ? (c.p == 0.0) == c.lower : (c.p == 1.0) == c.lower;
+  const double expected = pole ? HUGE_VAL : 0.0;
   if (bits(c.got) != bits(expected)) {  // +0.0, never -0.0
     fail("wrong boundary value", c);
   }
@@ -91,7 +112,8 @@ void check_boundary(const Call& c) {
 // Every other p: NaN exactly outside (0, 1) or for a NaN sigma; otherwise the
 // sign of sigma, overflow only where the quantile overflows, and the bound.
 void check_value(const Call& c) {
-  const bool want_nan = !(c.p > 0.0 && c.p < 1.0) || std::isnan(c.sigma);
+  const bool inside = c.log_p ? c.p < 0.0 : c.p > 0.0 && c.p < 1.0;
+  const bool want_nan = !inside || std::isnan(c.sigma);
   if (std::isnan(c.got) != want_nan) {
     fail(want_nan ? "expected NaN" : "unexpected NaN", c);
   }
@@ -101,7 +123,8 @@ void check_value(const Call& c) {
   if (std::signbit(c.got) != std::signbit(c.sigma)) {
     fail("sign does not follow sigma", c);
   }
-  const long double exact = reference(c.lower, c.p, c.sigma);
+  const long double exact =
+      c.log_p ? reference_log(c.lower, c.p, c.sigma) : reference(c.lower, c.p, c.sigma);
   if (std::fabs(exact) > static_cast<long double>(DBL_MAX)) {
     if (std::fabs(c.got) != HUGE_VAL && std::fabs(c.got) != DBL_MAX) {  // DBL_MAX rounding inward
       fail("wrong overflow", c);
@@ -109,7 +132,8 @@ void check_value(const Call& c) {
   } else if (std::isinf(c.got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
     fail("overflow of a finite quantile", c);
   } else if (std::isnormal(c.got) && scale_is_normal(c.sigma)) {
-    const double bound = c.mode == FE_TONEAREST ? vrx_ulp_bound_true : 2 * vrx_ulp_bound_true;
+    const double one = c.log_p ? vrx_ulp_bound_log_true : vrx_ulp_bound_true;
+    const double bound = c.mode == FE_TONEAREST ? one : 2 * one;
     if (ulps(c.got, exact) > bound) {
       fail("error above the bound", c);
     }
@@ -126,21 +150,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&c.p, data, sizeof c.p);
   std::memcpy(&c.sigma, data + 8, sizeof c.sigma);
   c.lower = (data[16] & 1U) == 0;
+  c.log_p = (data[16] & 2U) != 0;
   c.mode = kModes[data[17] % 4];
 
   const int saved = std::fegetround();
   std::fesetround(c.mode);
   std::feclearexcept(FE_ALL_EXCEPT);
   errno = kSentinel;
-  c.got = c.lower ? vrx_cdf_rayleigh_Pinv(c.p, c.sigma) : vrx_cdf_rayleigh_Qinv(c.p, c.sigma);
+  if (c.log_p) {
+    c.got =
+        c.lower ? vrx_cdf_rayleigh_Pinv_log(c.p, c.sigma) : vrx_cdf_rayleigh_Qinv_log(c.p, c.sigma);
+  } else {
+    c.got = c.lower ? vrx_cdf_rayleigh_Pinv(c.p, c.sigma) : vrx_cdf_rayleigh_Qinv(c.p, c.sigma);
+  }
   c.err = errno;
   c.flags = std::fetestexcept(FE_ALL_EXCEPT);
+  if (!c.log_p) {  // the kernels, each element one call
+    const double in[2] = {c.p, c.p};
+    double out[2] = {0.0, 0.0};
+    (c.lower ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array)(2, in, 1, &c.sigma, 0,
+                                                                          out, 1);
+    if (bits(out[0]) != bits(c.got) || bits(out[1]) != bits(c.got)) {
+      std::fesetround(saved);
+      fail("the array kernel differs from the call", c);
+    }
+  }
   std::fesetround(saved);
 
   if ((c.flags & FE_DIVBYZERO) != 0) {
     fail("divide-by-zero raised", c);
   }
-  if (c.p == 1.0 || c.p == 0.0) {
+  if (c.log_p ? c.p == 0.0 || c.p == -HUGE_VAL : c.p == 1.0 || c.p == 0.0) {
     check_boundary(c);
   } else {
     check_value(c);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Measures both quantile functions against the exact quantile from MPFR
+// Measures both quantile functions, and the log-probability quantiles of
+// cdf/rayleigh_kernels.h, against the exact quantile from MPFR
 // (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
 // and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds
-// the bound stated in ulp.h.
+// the bound stated in ulp.h for it.
 //
 //   accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]
 //
@@ -10,6 +11,7 @@
 // walked point) as "tail domain p sigma ulp_error" lines, for plotting.
 #include <vrx/cdf_rayleigh.h>
 
+#include "rayleigh_kernels.h"
 #include "reference.hpp"
 #include "ulp.h"
 
@@ -79,6 +81,25 @@ Input subnormal_sigma(std::mt19937_64& rng) {
   return {log_uniform(rng, -1074.0, -1.0), rng() % 2 == 0 ? sigma : -sigma};
 }
 
+// Log-probabilities: |lp| log-uniform over 2^-996..2^996.
+Input wide_lp(std::mt19937_64& rng) { return {-log_uniform(rng, -996.0, 996.0), 1.0}; }
+
+// lp uniform over (-40, 0): both lower-tail evaluations, and where 1 - e^lp
+// leaves 1 behind.
+Input near_lp(std::mt19937_64& rng) { return {-40.0 * uniform01(rng), 1.0}; }
+
+// lp in (-3000, -700) with sigma log-uniform up to DBL_MAX: the root e^(lp/2)
+// underflows, but not the quantile.
+Input deep_lp(std::mt19937_64& rng) {
+  const double lp = -700.0 - 2300.0 * uniform01(rng);
+  return {lp, log_uniform(rng, 0.0, 1023.99)};
+}
+
+Input subnormal_sigma_lp(std::mt19937_64& rng) {
+  const double sigma = log_uniform(rng, -1074.0, -1022.0);
+  return {-log_uniform(rng, -60.0, 12.0), rng() % 2 == 0 ? sigma : -sigma};
+}
+
 std::vector<Domain> domains() {
   return {
       {"P uniform (0,1)", Tail::lower, uniform_p, false},
@@ -93,12 +114,31 @@ std::vector<Domain> domains() {
       {"Q, huge sigma > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
       {"P, subnormal sigma", Tail::lower, subnormal_sigma, false},
       {"Q, subnormal sigma", Tail::upper, subnormal_sigma, false},
+      {"P from lp, |lp| 2^-996..2^996", Tail::lower_log, wide_lp, false},
+      {"Q from lp, |lp| 2^-996..2^996", Tail::upper_log, wide_lp, false},
+      {"P from lp in (-40, 0)", Tail::lower_log, near_lp, false},
+      {"P from lp in (-3000, -700), big sigma", Tail::lower_log, deep_lp, true},
+      {"P from lp, subnormal sigma", Tail::lower_log, subnormal_sigma_lp, false},
+      {"Q from lp, subnormal sigma", Tail::upper_log, subnormal_sigma_lp, false},
   };
 }
 
 double evaluate(Tail tail, Input in) {
-  return tail == Tail::lower ? vrx_cdf_rayleigh_Pinv(in.p, in.sigma)
-                             : vrx_cdf_rayleigh_Qinv(in.p, in.sigma);
+  switch (tail) {
+    case Tail::lower:
+      return vrx_cdf_rayleigh_Pinv(in.p, in.sigma);
+    case Tail::upper:
+      return vrx_cdf_rayleigh_Qinv(in.p, in.sigma);
+    case Tail::lower_log:
+      return vrx_cdf_rayleigh_Pinv_log(in.p, in.sigma);
+    case Tail::upper_log:
+      return vrx_cdf_rayleigh_Qinv_log(in.p, in.sigma);
+  }
+  return 0.0;
+}
+
+double bound_of(Tail tail) {
+  return tail == Tail::lower_log ? vrx_ulp_bound_log_true : vrx_ulp_bound_true;
 }
 
 struct Sample {
@@ -256,13 +296,15 @@ int main(int argc, char** argv) {
   }
 
   print_header(markdown);
-  double worst = 0.0;
+  double worst = 0.0;  // against each domain's bound
+  bool within = true;
   const std::vector<Domain> all = domains();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const bool plotted = samples != nullptr && i < 6;  // the probability domains, sigma = 1
     const Stats s = run_domain(all[i], i, count, threads, plotted);
     print_row(all[i].name, s, markdown);
     worst = std::max(worst, s.max);
+    within = within && s.max <= bound_of(all[i].tail);
     if (plotted) {
       write_samples(samples, all[i].name, all[i].tail, s);
     }
@@ -273,13 +315,15 @@ int main(int argc, char** argv) {
   print_row("P walk down from 1-2^-53", to_one, markdown);
   print_row("Q walk up from 2^-1074", to_zero, markdown);
   worst = std::max({worst, to_one.max, to_zero.max});
+  within = within && std::max(to_one.max, to_zero.max) <= vrx_ulp_bound_true;
   if (samples != nullptr) {
     write_samples(samples, "P_walk_to_1", Tail::lower, to_one);
     write_samples(samples, "Q_walk_to_0", Tail::upper, to_zero);
     std::fclose(samples);
   }
 
-  std::printf("\nworst error %.3f ulp, bound %.2f ulp: %s\n", worst, vrx_ulp_bound_true,
-              worst <= vrx_ulp_bound_true ? "within bound" : "BOUND EXCEEDED");
-  return worst <= vrx_ulp_bound_true ? 0 : 1;
+  std::printf("\nworst error %.3f ulp, bounds %.2f ulp (%.2f for P from lp): %s\n", worst,
+              vrx_ulp_bound_true, vrx_ulp_bound_log_true,
+              within ? "within bound" : "BOUND EXCEEDED");
+  return within ? 0 : 1;
 }

@@ -4,10 +4,11 @@
 // quantile from MPFR rounded to binary64 (see reference.hpp).
 //
 //   gen_reference > tests/data/reference.txt
-//   gen_reference --log-p > r/tests/testthat/logp-reference.txt
+//   gen_reference --log-p > tests/data/logp-reference.txt
 //
 // With --log-p the rows hold log-probabilities, "tail lp sigma exact", for
-// R's qrayleigh(lp, sigma, lower.tail, log.p = TRUE).
+// the log-probability quantiles (cdf/rayleigh_kernels.h) and R's
+// qrayleigh(lp, sigma, lower.tail, log.p = TRUE).
 #include "reference.hpp"
 
 #include <cfloat>
@@ -105,6 +106,32 @@ std::vector<Case> log_p_cases() {
   for (const double sigma : {2.5, 1e-300, 1e300, 0x1p-1074, 3e-315, 1.5e308}) {
     for (const double lp : {-1e-12, -0.5, -3.0, -100.0, -800.0, -1e5}) {
       both(lp, sigma);
+    }
+  }
+  // Every decade of lp from -1e300 to -1e-300, at 1 and 3 times the power.
+  for (int k = -300; k <= 300; ++k) {
+    for (const double m : {1.0, 3.0}) {
+      both(-m * std::pow(10.0, k), 1.0);
+    }
+  }
+  // Steps of 1/4 down to -100, across -ln 2 and where 1 - e^lp rounds to 1.
+  for (int k = 1; k <= 400; ++k) {
+    both(-0.25 * k - 0x1p-20, 1.0);
+  }
+  // sigma from 2^-1074 to DBL_MAX over every tenth decade of lp, and every
+  // decade from -1e-20 to -1e4, where the evaluations change.
+  for (const double sigma : {0x1p-1074, 3e-315, 1e-300, 1e-10, 1e10, 1e300, 1.5e308, DBL_MAX}) {
+    for (int k = -300; k <= 300; ++k) {
+      if (k % 10 == 0 || (k >= -20 && k <= 4)) {
+        both(-std::pow(10.0, k), sigma);
+      }
+    }
+  }
+  // Large sigma and lp far below log(2^-1022): the root underflows alone,
+  // but the quantile is an ordinary number down to lp = -2 ln(2^2099).
+  for (const double sigma : {1e10, 1e100, 1e300, DBL_MAX, -DBL_MAX}) {
+    for (int k = 28; k <= 120; ++k) {  // lp from -700 to -3000
+      both(-25.0 * k - 0.375, sigma);
     }
   }
   return out;

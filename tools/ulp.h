@@ -32,6 +32,20 @@ static const double vrx_ulp_bound_true = 1.0 + 3.62;  /* k = 1 */
 static const double vrx_ulp_bound = 1.0 + 3.62 + 0.5; /* against a rounded reference */
 
 /*
+ * The same for the quantiles from a log-probability lp (rayleigh_kernels.h).
+ * Upper tail: -L = -lp is exact, so the bound is 3.62 ulps. Lower tail:
+ * -L = -log(-expm1(lp)) or -log1p(-exp(lp)). An error of k ulps (2k u
+ * relative) in expm1(lp) or exp(lp) moves L by at most 2k u / ln 2 relative
+ * (the worst case is P = 1/2, where |L| = ln 2 is least against the slope),
+ * and the logarithm adds its own 2k u: 2k (1 + 1/ln 2) u in L, half of it
+ * in the root, then the 3.62 of sqrt(2), the scale and the product: 6.07
+ * ulps for k = 1. Below log(2^-1022) the root is e^(lp/2) from one exp of an
+ * exactly reduced argument: 2k + 2.62 ulps.
+ */
+static const double vrx_ulp_bound_log_true = 1.0 + 1.0 / 0.6931471805599453 + 3.62;
+static const double vrx_ulp_bound_log = 1.0 + 1.0 / 0.6931471805599453 + 3.62 + 0.5;
+
+/*
  * Error of `got` in units in the last place of `exact`:
  * |got - exact| / 2^(max(e, -1022) - 52), e the binary exponent of exact.
  */

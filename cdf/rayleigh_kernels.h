@@ -1,0 +1,63 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * Internal routines for the language bindings and the tests; libvrx exports
+ * none of them. C and C++.
+ *
+ * The array kernels compute, for i = 0 .. n-1,
+ *
+ *     x[i * xs] = f(p[i * ps], sigma[i * ss]),
+ *
+ * with f the exported vrx_cdf_rayleigh_Pinv or vrx_cdf_rayleigh_Qinv (the
+ * _float forms: (float)f((double)p, (double)sigma)). Steps count elements
+ * and may be 0 (one value for every i) or negative. Every element has the
+ * bits of the exported function's result, in every rounding mode. The
+ * elements are done in order, each read before it is written: x may be p or
+ * sigma itself (the same memory and step); any other overlap is the
+ * caller's to avoid.
+ *
+ * The log-probability quantiles take lp = log(P) or lp = log(Q), so that a
+ * probability below the least double can be given, and follow the exported
+ * functions' rules: lp = 0 (P or Q = 1) and lp = -inf (P or Q = 0) give the
+ * boundary values whatever sigma is, lp > 0 or NaN gives NaN, and sigma is
+ * not validated (its sign is the result's). vrx_cdf_rayleigh_Qinv_log(log(Q),
+ * sigma) has the bits of vrx_cdf_rayleigh_Qinv(Q, sigma).
+ */
+#ifndef VRX_CDF_RAYLEIGH_KERNELS_H
+#define VRX_CDF_RAYLEIGH_KERNELS_H
+
+#include <stddef.h> /* NOLINT(modernize-deprecated-headers): also C */
+
+#ifdef __cplusplus
+extern "C" {
+#define VRX_KERNEL_NOEXCEPT noexcept
+#else
+#define VRX_KERNEL_NOEXCEPT
+#endif
+
+void vrx_cdf_rayleigh_Pinv_array(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma,
+                                 ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+void vrx_cdf_rayleigh_Qinv_array(ptrdiff_t n, const double* q, ptrdiff_t qs, const double* sigma,
+                                 ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+void vrx_cdf_rayleigh_Pinv_array_float(ptrdiff_t n, const float* p, ptrdiff_t ps,
+                                       const float* sigma, ptrdiff_t ss, float* x,
+                                       ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+void vrx_cdf_rayleigh_Qinv_array_float(ptrdiff_t n, const float* q, ptrdiff_t qs,
+                                       const float* sigma, ptrdiff_t ss, float* x,
+                                       ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+
+/* Lower and upper tail from the logarithm of the probability. */
+double vrx_cdf_rayleigh_Pinv_log(double lp, double sigma) VRX_KERNEL_NOEXCEPT;
+double vrx_cdf_rayleigh_Qinv_log(double lp, double sigma) VRX_KERNEL_NOEXCEPT;
+void vrx_cdf_rayleigh_Pinv_log_array(ptrdiff_t n, const double* lp, ptrdiff_t ls,
+                                     const double* sigma, ptrdiff_t ss, double* x,
+                                     ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+void vrx_cdf_rayleigh_Qinv_log_array(ptrdiff_t n, const double* lp, ptrdiff_t ls,
+                                     const double* sigma, ptrdiff_t ss, double* x,
+                                     ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+#undef VRX_KERNEL_NOEXCEPT
+
+#endif /* VRX_CDF_RAYLEIGH_KERNELS_H */

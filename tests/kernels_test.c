@@ -1,0 +1,409 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The bindings' internal routines (cdf/rayleigh_kernels.h), in C so that
+ * every target runs them, the C-only ones included:
+ *   - the array kernels give every element the exported function's bits, in
+ *     every rounding mode, over the reference table's inputs, a grid of
+ *     boundary values and random bit patterns, with steps 1, -1, 0 (either
+ *     input broadcast) and 3 in against 2 out, in place, and for n = 0 and
+ *     1; an element that is not a result is never written;
+ *   - the log-probability quantiles against the MPFR table of
+ *     tools/gen_reference --log-p, within the bound of ulp.h where the exact
+ *     quantile is normal and within an ulp where it is subnormal or zero;
+ *     the upper tail has the bits of vrx_cdf_rayleigh_Qinv at lp = log(Q);
+ *     their boundaries give the constant with no flag and errno untouched;
+ *     their array forms match them element by element.
+ *
+ *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE
+ */
+#include <vrx/cdf_rayleigh.h>
+
+#include "rayleigh_kernels.h"
+#include "ulp.h"
+
+#include <errno.h>
+#include <fenv.h>
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define MAX_INPUTS 4096
+
+typedef double (*scalar_fn)(double, double);
+typedef void (*array_fn)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                         ptrdiff_t);
+typedef void (*float_fn)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
+                         ptrdiff_t);
+
+struct tail {
+  const char* name;
+  scalar_fn f;
+  array_fn array;
+  float_fn array_float;
+};
+
+static const int kModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+static const char* const kModeNames[] = {"to nearest", "upward", "downward", "toward zero"};
+
+/* The inputs, the results and the tally: one program's state.
+ * NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables) */
+static double P[MAX_INPUTS];
+static double S[MAX_INPUTS];
+static double X[3 * MAX_INPUTS];
+static double Y[MAX_INPUTS];
+static ptrdiff_t count;
+static int failures;
+/* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
+
+static uint64_t bits(double x) {
+  uint64_t u = 0;
+  memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+static uint32_t float_bits(float x) {
+  uint32_t u = 0;
+  memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+static double from_bits(uint64_t u) {
+  double x = 0.0;
+  memcpy(&x, &u, sizeof x);
+  return x;
+}
+
+static void add(double p, double sigma) {
+  if (count < MAX_INPUTS) {
+    P[count] = p;
+    S[count] = sigma;
+    ++count;
+  }
+}
+
+static uint64_t next(uint64_t* state) {
+  *state = *state * 6364136223846793005U + 1442695040888963407U;
+  return *state;
+}
+
+/* The reference table's inputs, every probability of a boundary grid with
+ * every sigma of it, and random ones: uniform probabilities with random
+ * sigma bits, and random bits for both. */
+static int gather(const char* path) {
+  static const double probabilities[] = {
+      0.0,      -0.0,      1.0,      -1.0, 2.0, 0.5, 1e-300, 0x1p-1074, 0x1.fffffffffffffp-1,
+      HUGE_VAL, -HUGE_VAL, 0x1p-1022};
+  static const double sigmas[] = {1.0,       -1.0,   0.0,       -0.0,    HUGE_VAL, -HUGE_VAL,
+                                  0x1p-1074, 1e-310, 0x1p-1022, DBL_MAX, -DBL_MAX, 0x1p1023};
+  char line[256];
+  char tail = 0;
+  char p[64];
+  char sigma[64];
+  char exact[64];
+  uint64_t state = 7;
+  size_t i = 0;
+  size_t j = 0;
+  FILE* in = fopen(path, "r");
+  if (in == NULL) {
+    fprintf(stderr, "cannot read %s\n", path);
+    return 1;
+  }
+  while (fgets(line, sizeof line, in) != NULL) {
+    if (line[0] != '#' && sscanf(line, " %c %63s %63s %63s", &tail, p, sigma, exact) == 4) {
+      add(strtod(p, NULL), strtod(sigma, NULL));
+    }
+  }
+  fclose(in);
+  for (i = 0; i < sizeof probabilities / sizeof *probabilities; ++i) {
+    for (j = 0; j < sizeof sigmas / sizeof *sigmas; ++j) {
+      add(probabilities[i], sigmas[j]);
+    }
+  }
+  add(from_bits(0x7FF8000000000001U), 1.0); /* NaNs with payloads */
+  add(0.5, from_bits(0xFFF4000000000000U));
+  while (count < MAX_INPUTS - 1) {
+    add((double)(next(&state) >> 11U) * 0x1p-53, from_bits(next(&state)));
+    add(from_bits(next(&state)), from_bits(next(&state)));
+  }
+  return count < 1000;
+}
+
+static void expect_bits(const char* what, const struct tail* t, int mode, ptrdiff_t i, double p,
+                        double sigma, double got, double want) {
+  if (bits(got) != bits(want)) {
+    fprintf(stderr, "%s %s, rounding %s: element %ld of (%a, %a) is %a, the call gives %a\n",
+            t->name, what, kModeNames[mode], (long)i, p, sigma, got, want);
+    ++failures;
+  }
+}
+
+/* X[k] for k >= from that no element may write. */
+static void fill_sentinel(ptrdiff_t n) {
+  ptrdiff_t k = 0;
+  for (k = 0; k < n; ++k) {
+    X[k] = -1234.5;
+  }
+}
+
+static void check_steps(const struct tail* t, int mode) {
+  const ptrdiff_t n = count;
+  const ptrdiff_t m = n / 3;
+  ptrdiff_t i = 0;
+  ptrdiff_t j = 0;
+  for (i = 0; i < n; ++i) {
+    Y[i] = t->f(P[i], S[i]);
+  }
+  /* Steps 1, then -1 from the last element. */
+  t->array(n, P, 1, S, 1, X, 1);
+  for (i = 0; i < n; ++i) {
+    expect_bits("step 1", t, mode, i, P[i], S[i], X[i], Y[i]);
+  }
+  t->array(n, P + n - 1, -1, S + n - 1, -1, X + n - 1, -1);
+  for (i = 0; i < n; ++i) {
+    expect_bits("step -1", t, mode, i, P[i], S[i], X[i], Y[i]);
+  }
+  /* Steps 3 in and 2 out: the odd elements of X stay as they were. */
+  fill_sentinel(2 * m + 1);
+  t->array(m, P, 3, S, 3, X, 2);
+  for (i = 0; i < m; ++i) {
+    expect_bits("step 3 to 2", t, mode, i, P[3 * i], S[3 * i], X[2 * i], Y[3 * i]);
+    expect_bits("step 3 to 2, between", t, mode, i, 0.0, 0.0, X[2 * i + 1], -1234.5);
+  }
+  /* One sigma for every p, and one p for every sigma. */
+  for (j = 0; j < n; j += 97) {
+    t->array(n, P, 1, S + j, 0, X, 1);
+    for (i = 0; i < n; ++i) {
+      expect_bits("sigma step 0", t, mode, i, P[i], S[j], X[i], t->f(P[i], S[j]));
+    }
+    t->array(n, P + j, 0, S, 1, X, 1);
+    for (i = 0; i < n; ++i) {
+      expect_bits("p step 0", t, mode, i, P[j], S[i], X[i], t->f(P[j], S[i]));
+    }
+  }
+  /* In place over p, then over sigma. */
+  memcpy(X, P, (size_t)n * sizeof *X);
+  t->array(n, X, 1, S, 1, X, 1);
+  for (i = 0; i < n; ++i) {
+    expect_bits("in place over p", t, mode, i, P[i], S[i], X[i], Y[i]);
+  }
+  memcpy(X, S, (size_t)n * sizeof *X);
+  t->array(n, P, 1, X, 1, X, 1);
+  for (i = 0; i < n; ++i) {
+    expect_bits("in place over sigma", t, mode, i, P[i], S[i], X[i], Y[i]);
+  }
+  /* n = 0 writes nothing, n = 1 one element. */
+  fill_sentinel(2);
+  t->array(0, P, 1, S, 1, X, 1);
+  expect_bits("n = 0", t, mode, 0, P[0], S[0], X[0], -1234.5);
+  t->array(1, P + 1, 1, S + 1, 1, X, 1);
+  expect_bits("n = 1", t, mode, 0, P[1], S[1], X[0], Y[1]);
+  expect_bits("n = 1, past the end", t, mode, 1, P[1], S[1], X[1], -1234.5);
+}
+
+/* float32 through binary64: the inputs widened, the result rounded once. */
+static void check_float(const struct tail* t, int mode) {
+  static float pf[MAX_INPUTS];
+  static float sf[MAX_INPUTS];
+  static float xf[MAX_INPUTS];
+  const ptrdiff_t n = count;
+  ptrdiff_t i = 0;
+  for (i = 0; i < n; ++i) {
+    pf[i] = (float)P[i];
+    sf[i] = (float)S[i];
+  }
+  t->array_float(n, pf + n - 1, -1, sf, 1, xf, 1);
+  for (i = 0; i < n; ++i) {
+    const float want = (float)t->f((double)pf[n - 1 - i], (double)sf[i]);
+    if (float_bits(xf[i]) != float_bits(want)) {
+      fprintf(stderr, "%s float, rounding %s: element %ld of (%a, %a) is %a, not %a\n", t->name,
+              kModeNames[mode], (long)i, (double)pf[n - 1 - i], (double)sf[i], (double)xf[i],
+              (double)want);
+      ++failures;
+    }
+  }
+}
+
+static void check_kernels(void) {
+  static const struct tail tails[] = {
+      {"Pinv_array", vrx_cdf_rayleigh_Pinv, vrx_cdf_rayleigh_Pinv_array,
+       vrx_cdf_rayleigh_Pinv_array_float},
+      {"Qinv_array", vrx_cdf_rayleigh_Qinv, vrx_cdf_rayleigh_Qinv_array,
+       vrx_cdf_rayleigh_Qinv_array_float},
+  };
+  const int saved = fegetround();
+  size_t t = 0;
+  int mode = 0;
+  for (mode = 0; mode < 4; ++mode) {
+    if (fesetround(kModes[mode]) != 0) {
+      fprintf(stderr, "cannot set rounding %s\n", kModeNames[mode]);
+      ++failures;
+      continue;
+    }
+    for (t = 0; t < 2; ++t) {
+      check_steps(&tails[t], mode);
+      check_float(&tails[t], mode);
+    }
+  }
+  fesetround(saved);
+}
+
+/* Rows "P|Q lp sigma exact" of the log-probability table. */
+static void check_log_table(const char* path) {
+  char line[256];
+  char tail = 0;
+  char lp[64];
+  char sigma[64];
+  char exact[64];
+  int rows = 0;
+  double worst = 0.0;
+  FILE* in = fopen(path, "r");
+  if (in == NULL) {
+    fprintf(stderr, "cannot read %s\n", path);
+    ++failures;
+    return;
+  }
+  while (fgets(line, sizeof line, in) != NULL) {
+    double got = 0.0;
+    double x = 0.0;
+    double err = 0.0;
+    double bound = 0.0;
+    if (line[0] == '#' || sscanf(line, " %c %63s %63s %63s", &tail, lp, sigma, exact) != 4) {
+      continue;
+    }
+    got = (tail == 'P' ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log)(
+        strtod(lp, NULL), strtod(sigma, NULL));
+    x = strtod(exact, NULL);
+    err = vrx_ulp_error(got, x);
+    /* A subnormal or zero quantile: its neighbourhood on the subnormal grid. */
+    bound = fabs(x) < DBL_MIN ? 1.0 : vrx_ulp_bound_log;
+    worst = err > worst ? err : worst;
+    ++rows;
+    if (!(err <= bound) || (x != 0.0 && got == 0.0)) {
+      fprintf(stderr, "%cinv_log(%s, %s) = %a, exact %s: %.3f ulp\n", tail, lp, sigma, got, exact,
+              err);
+      ++failures;
+    }
+  }
+  fclose(in);
+  printf("log-probabilities: worst error on %d rows %.3f ulp (bound %.2f)\n", rows, worst,
+         vrx_ulp_bound_log);
+  failures += rows < 3000;
+}
+
+/* Qinv_log(log(Q), sigma) is Qinv(Q, sigma), bit for bit. */
+static void check_log_upper_is_qinv(void) {
+  ptrdiff_t i = 0;
+  for (i = 0; i < count; ++i) {
+    if (P[i] > 0.0 && P[i] < 1.0) {
+      volatile double lq = log(P[i]);
+      const double got = vrx_cdf_rayleigh_Qinv_log(lq, S[i]);
+      const double want = vrx_cdf_rayleigh_Qinv(P[i], S[i]);
+      if (bits(got) != bits(want)) {
+        fprintf(stderr, "Qinv_log(log(%a), %a) = %a, Qinv gives %a\n", P[i], S[i], got, want);
+        ++failures;
+      }
+    }
+  }
+}
+
+/* lp = +-0 and -inf: the constants whatever sigma is, no flag, errno
+ * untouched; lp > 0 and NaN: NaN; the sign of sigma otherwise. */
+static void check_log_boundaries(void) {
+  static const double sigmas[] = {1.0,       -1.0,    0.0,      -0.0,  HUGE_VAL, -HUGE_VAL,
+                                  0x1p-1074, DBL_MAX, -DBL_MAX, 1e300, NAN};
+  static const struct {
+    double lp;
+    double lower;
+    double upper;
+  } boundaries[] = {{0.0, HUGE_VAL, 0.0}, {-0.0, HUGE_VAL, 0.0}, {-HUGE_VAL, 0.0, HUGE_VAL}};
+  static const double outside[] = {0x1p-1074, 1.0, HUGE_VAL, NAN};
+  size_t i = 0;
+  size_t j = 0;
+  for (j = 0; j < sizeof sigmas / sizeof *sigmas; ++j) {
+    const double s = sigmas[j];
+    for (i = 0; i < sizeof boundaries / sizeof *boundaries; ++i) {
+      double lower = 0.0;
+      double upper = 0.0;
+      int flags = 0;
+      feclearexcept(FE_ALL_EXCEPT);
+      errno = 4242;
+      lower = vrx_cdf_rayleigh_Pinv_log(boundaries[i].lp, s);
+      upper = vrx_cdf_rayleigh_Qinv_log(boundaries[i].lp, s);
+      flags = fetestexcept(FE_ALL_EXCEPT);
+      if (bits(lower) != bits(boundaries[i].lower) || bits(upper) != bits(boundaries[i].upper) ||
+          flags != 0 || errno != 4242) {
+        fprintf(stderr, "log boundary lp = %a, sigma = %a: %a, %a, flags %d, errno %d\n",
+                boundaries[i].lp, s, lower, upper, flags, errno);
+        ++failures;
+      }
+    }
+    for (i = 0; i < sizeof outside / sizeof *outside; ++i) {
+      if (!isnan(vrx_cdf_rayleigh_Pinv_log(outside[i], s)) ||
+          !isnan(vrx_cdf_rayleigh_Qinv_log(outside[i], s))) {
+        fprintf(stderr, "log: lp = %a, sigma = %a is not NaN\n", outside[i], s);
+        ++failures;
+      }
+    }
+    for (i = 0; i < 2; ++i) {
+      const double lp = i == 0 ? -1.0 : -2000.0;
+      const double lower = vrx_cdf_rayleigh_Pinv_log(lp, s);
+      const double upper = vrx_cdf_rayleigh_Qinv_log(lp, s);
+      if (!isnan(s) && (signbit(lower) != signbit(s) || signbit(upper) != signbit(s))) {
+        fprintf(stderr, "log: the sign of (%a, %a) is not sigma's: %a, %a\n", lp, s, lower, upper);
+        ++failures;
+      }
+    }
+  }
+}
+
+/* The array forms, with steps 1, -1 and 0. */
+static void check_log_arrays(void) {
+  ptrdiff_t i = 0;
+  const ptrdiff_t n = count;
+  int t = 0;
+  for (i = 0; i < n; ++i) {
+    /* Log-probabilities from -1e300 to 0 and a few outside. */
+    P[i] = P[i] > 0.0 && P[i] <= 1.0 ? log(P[i]) * (double)(1 + i % 7) : P[i];
+  }
+  for (t = 0; t < 2; ++t) {
+    const scalar_fn f = t == 0 ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log;
+    const array_fn array =
+        t == 0 ? vrx_cdf_rayleigh_Pinv_log_array : vrx_cdf_rayleigh_Qinv_log_array;
+    array(n, P + n - 1, -1, S, 1, X, 1);
+    for (i = 0; i < n; ++i) {
+      if (bits(X[i]) != bits(f(P[n - 1 - i], S[i]))) {
+        fprintf(stderr, "log array %d: element %ld differs\n", t, (long)i);
+        ++failures;
+      }
+    }
+    array(n, P, 1, S + 5, 0, X, 1);
+    for (i = 0; i < n; ++i) {
+      if (bits(X[i]) != bits(f(P[i], S[5]))) {
+        fprintf(stderr, "log array %d, sigma step 0: element %ld differs\n", t, (long)i);
+        ++failures;
+      }
+    }
+  }
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fputs("usage: vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE\n", stderr);
+    return 2;
+  }
+  if (gather(argv[1]) != 0) {
+    return 1;
+  }
+  check_kernels();
+  check_log_upper_is_qinv();
+  check_log_boundaries();
+  check_log_table(argv[2]);
+  check_log_arrays();
+  if (failures == 0) {
+    printf("kernels: %ld inputs, 4 rounding modes: ok\n", (long)count);
+  }
+  return failures != 0;
+}
