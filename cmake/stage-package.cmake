@@ -104,7 +104,9 @@ foreach(file IN LISTS files)
     stage_file(${top}/${package}/${file} ${file})
   endif()
 endforeach()
-file(GLOB sources ${top}/cdf/*.cpp)
+# The library's sources with their internal headers (the common path, the
+# bindings' kernels), and the public header.
+file(GLOB sources ${top}/cdf/*.cpp ${top}/cdf/*.hpp ${top}/cdf/*.h)
 file(GLOB headers ${top}/include/vrx/*.h)
 if(library_dir)
   foreach(file IN LISTS sources)

@@ -70,6 +70,12 @@ static uint32_t float_bits(float x) {
   return u;
 }
 
+/* x != x and the sign bit, rather than the isnan and signbit macros, which
+ * warn under -Wconversion on some C libraries. */
+static int is_nan(double x) { return x != x; }
+
+static int sign_of(double x) { return (int)(bits(x) >> 63U); }
+
 static double from_bits(uint64_t u) {
   double x = 0.0;
   memcpy(&x, &u, sizeof x);
@@ -341,8 +347,8 @@ static void check_log_boundaries(void) {
       }
     }
     for (i = 0; i < sizeof outside / sizeof *outside; ++i) {
-      if (!isnan(vrx_cdf_rayleigh_Pinv_log(outside[i], s)) ||
-          !isnan(vrx_cdf_rayleigh_Qinv_log(outside[i], s))) {
+      if (!is_nan(vrx_cdf_rayleigh_Pinv_log(outside[i], s)) ||
+          !is_nan(vrx_cdf_rayleigh_Qinv_log(outside[i], s))) {
         fprintf(stderr, "log: lp = %a, sigma = %a is not NaN\n", outside[i], s);
         ++failures;
       }
@@ -351,7 +357,7 @@ static void check_log_boundaries(void) {
       const double lp = i == 0 ? -1.0 : -2000.0;
       const double lower = vrx_cdf_rayleigh_Pinv_log(lp, s);
       const double upper = vrx_cdf_rayleigh_Qinv_log(lp, s);
-      if (!isnan(s) && (signbit(lower) != signbit(s) || signbit(upper) != signbit(s))) {
+      if (!is_nan(s) && (sign_of(lower) != sign_of(s) || sign_of(upper) != sign_of(s))) {
         fprintf(stderr, "log: the sign of (%a, %a) is not sigma's: %a, %a\n", lp, s, lower, upper);
         ++failures;
       }

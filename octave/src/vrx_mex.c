@@ -5,7 +5,8 @@
  *
  *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
  *
- * applies the C function to every element, with implicit expansion: each
+ * applies the C function to every element, through the library's array
+ * kernel (rayleigh_kernels.h), with implicit expansion: each
  * dimension of P and sigma is equal or 1, and the result has the larger.
  * The inputs are taken as core math functions take them: integer and logical
  * arrays as double, sparse ones as full. double in, double out; if either
@@ -16,17 +17,18 @@
  */
 #include "mex.h"
 
-#include <vrx/cdf_rayleigh.h>
+#include "rayleigh_kernels.h"
 
+#include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 #if defined(VRX_TAIL_Pinv)
-#define VRX_QUANTILE vrx_cdf_rayleigh_Pinv
+#define VRX_KERNEL vrx_cdf_rayleigh_Pinv_array
 #define VRX_PROBABILITY "P"
 #elif defined(VRX_TAIL_Qinv)
-#define VRX_QUANTILE vrx_cdf_rayleigh_Qinv
+#define VRX_KERNEL vrx_cdf_rayleigh_Qinv_array
 #define VRX_PROBABILITY "Q"
 #else
 #error "define VRX_TAIL_Pinv or VRX_TAIL_Qinv"
@@ -92,9 +94,27 @@ static double na(void) {
   return x;
 }
 
-/* The quantile, or NA where either input is NA. */
-static double quantile(double p, double s) {
-  return is_na(p) || is_na(s) ? na() : VRX_QUANTILE(p, s);
+/* x[i * xs] = NA where p[i * ps] or s[i * ss] is NA: a kernel's signature,
+ * run after the quantile's over the same elements. */
+static void mark_na(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* s, ptrdiff_t ss,
+                    double* x, ptrdiff_t xs) {
+  ptrdiff_t i = 0;
+  for (i = 0; i < n; ++i) {
+    if (is_na(p[i * ps]) || is_na(s[i * ss])) {
+      x[i * xs] = na();
+    }
+  }
+}
+
+/* Whether any of the n elements is NA. */
+static int any_na(const double* a, size_t n) {
+  size_t i = 0;
+  for (i = 0; i < n; ++i) {
+    if (is_na(a[i])) {
+      return 1;
+    }
+  }
+  return 0;
 }
 
 /* The elements of a as doubles: its own data, or an exact copy of a single
@@ -166,53 +186,80 @@ static size_t* broadcast_size(const mxArray* a, const mxArray* b, size_t* ndims)
   return dims;
 }
 
-/* Element k of the result reads element k of an input of the result's size,
- * element 0 of a scalar, and otherwise the element whose subscripts are the
- * result's with the expanded dimensions' set to 1: a step of 0 there. */
-static void expand(const double* p, const mxArray* pa, const double* s, const mxArray* sa,
+typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                       ptrdiff_t);
+
+/* x = f(p, s) over the result, with implicit expansion. Element k of the
+ * result reads element k of an input of the result's size, element 0 of a
+ * scalar, and otherwise the element whose subscripts are the result's with
+ * the expanded dimensions' set to 1: a step of 0 there. The dimensions are
+ * walked as runs along the first one, after merging each dimension into the
+ * one before wherever both inputs continue there as they would in one, so
+ * that a run is as long as the two inputs' layouts allow. */
+static void expand(kernel f, const double* p, const mxArray* pa, const double* s, const mxArray* sa,
                    const size_t* dims, size_t ndims, size_t n, double* x) {
   const size_t np = mxGetNumberOfElements(pa);
   const size_t ns = mxGetNumberOfElements(sa);
-  size_t k = 0;
   if ((np == n || np == 1) && (ns == n || ns == 1)) {
-    const size_t dp = np == n;
-    const size_t ds = ns == n;
-    for (k = 0; k < n; ++k) {
-      x[k] = quantile(p[k * dp], s[k * ds]);
-    }
+    f((ptrdiff_t)n, p, np == n && n > 1, s, ns == n && n > 1, x, 1);
   } else {
+    size_t* len = (size_t*)mxMalloc(ndims * sizeof *len);
     size_t* step_p = (size_t*)mxMalloc(ndims * sizeof *step_p);
     size_t* step_s = (size_t*)mxMalloc(ndims * sizeof *step_s);
     size_t* sub = (size_t*)mxMalloc(ndims * sizeof *sub);
     size_t stride_p = 1;
     size_t stride_s = 1;
+    size_t m = 0; /* merged dimensions */
     size_t ip = 0;
     size_t is = 0;
+    size_t k = 0;
     size_t d = 0;
     for (d = 0; d < ndims; ++d) {
-      step_p[d] = dim_of(pa, d) == 1 ? 0 : stride_p;
-      step_s[d] = dim_of(sa, d) == 1 ? 0 : stride_s;
+      const size_t sp = dim_of(pa, d) == 1 ? 0 : stride_p;
+      const size_t ss = dim_of(sa, d) == 1 ? 0 : stride_s;
       stride_p *= dim_of(pa, d);
       stride_s *= dim_of(sa, d);
-      sub[d] = 0;
+      if (dims[d] == 1) {
+        continue;
+      }
+      if (m > 0 && sp == step_p[m - 1] * len[m - 1] && ss == step_s[m - 1] * len[m - 1]) {
+        len[m - 1] *= dims[d];
+      } else {
+        len[m] = dims[d];
+        step_p[m] = sp;
+        step_s[m] = ss;
+        sub[m] = 0;
+        ++m;
+      }
     }
-    for (k = 0; k < n; ++k) {
-      x[k] = quantile(p[ip], s[is]);
-      /* The next subscripts, the first dimension fastest. */
-      for (d = 0; d < ndims; ++d) {
+    /* Two dimensions or more remain, or the fast path above had taken it. */
+    for (k = 0; k < n; k += len[0]) {
+      f((ptrdiff_t)len[0], p + ip, (ptrdiff_t)step_p[0], s + is, (ptrdiff_t)step_s[0], x + k, 1);
+      /* The next run's first element, the second dimension fastest. */
+      for (d = 1; d < m; ++d) {
         ip += step_p[d];
         is += step_s[d];
-        if (++sub[d] < dims[d]) {
+        if (++sub[d] < len[d]) {
           break;
         }
-        ip -= step_p[d] * dims[d];
-        is -= step_s[d] * dims[d];
+        ip -= step_p[d] * len[d];
+        is -= step_s[d] * len[d];
         sub[d] = 0;
       }
     }
     mxFree(sub);
     mxFree(step_s);
     mxFree(step_p);
+    mxFree(len);
+  }
+}
+
+/* The quantiles, then NA wherever an input is NA. */
+static void quantiles(const double* p, const mxArray* pa, const double* s, const mxArray* sa,
+                      const size_t* dims, size_t ndims, size_t n, double* x) {
+  expand(VRX_KERNEL, p, pa, s, sa, dims, ndims, n, x);
+  if (any_na(p, mxGetNumberOfElements(pa)) || any_na(s, mxGetNumberOfElements(sa))) {
+    expand(mark_na, p, pa, s, sa, dims, ndims, n, x);
   }
 }
 
@@ -252,11 +299,11 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     const double* p = doubles(p_in, mxGetNumberOfElements(p_in));
     const double* s = doubles(s_in, mxGetNumberOfElements(s_in));
     if (!single) {
-      expand(p, p_in, s, s_in, dims, ndims, n, mxGetPr(plhs[0]));
+      quantiles(p, p_in, s, s_in, dims, ndims, n, mxGetPr(plhs[0]));
     } else {
       double* x = (double*)mxMalloc(n * sizeof *x);
       float* y = (float*)mxGetData(plhs[0]);
-      expand(p, p_in, s, s_in, dims, ndims, n, x);
+      quantiles(p, p_in, s, s_in, dims, ndims, n, x);
       for (k = 0; k < n; ++k) {
         y[k] = (float)x[k];
       }

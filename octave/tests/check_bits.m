@@ -25,5 +25,23 @@ function failed = check_bits (file)
     printf ("%s: %d of %d elements differ between a scalar and an array sigma\n", names{k},
             nnz (bad), numel (p));
     failed += any (bad);
+    ## Implicit expansion: one input full-size beside one partly expanded,
+    ## in either place, and NA there, against the same call on full arrays.
+    m = floor (numel (p) / 12);
+    P = reshape (p(1:12 * m), [m, 4, 3]);
+    S = reshape (s(1:m), [m, 1]);
+    S(min (5, m)) = NA;
+    T = reshape (s(1:12), [1, 4, 3]);
+    cases = {{P, S, P, repmat(S, [1, 4, 3])}, {S, P, repmat(S, [1, 4, 3]), P},
+             {P, T, P, repmat(T, [m, 1, 1])}, {P(:, 1, 1), T, repmat(P(:, 1, 1), [1, 4, 3]), repmat(T, [m, 1, 1])}};
+    for c = 1:numel (cases)
+      [a, b, full_a, full_b] = cases{c}{:};
+      got = f (a, b);
+      bad = ! same (got(:), reshape (f (full_a, full_b), [], 1));
+      bad |= isna (got(:)) != reshape (isna (full_a) | isna (full_b), [], 1);
+      printf ("%s: %d of %d elements differ with expansion, case %d\n", names{k}, nnz (bad),
+              numel (bad), c);
+      failed += any (bad(:));
+    endfor
   endfor
 endfunction

@@ -159,6 +159,42 @@ def test_bit_for_bit_the_c_library(name):
     assert same.all(), f"{np.count_nonzero(~same)} of {p.size} differ, first at {np.argmin(same)}"
 
 
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_strides_out_and_explicit_loops(fn):
+    """Every element as in a contiguous call, whatever the steps the loop is
+    given, and whichever loop dtype= or signature= picks."""
+    p, sigma = random_inputs(3001)
+    with np.errstate(all="ignore"):
+        want = fn(p, sigma)
+        every_other = np.full(2 * p.size, -7.0)
+        fn(p, sigma, out=every_other[::2])
+        reversed_out = np.full(p.size, -7.0)
+        fn(p, sigma, out=reversed_out[::-1])
+        packed = np.zeros(p.size, dtype=[("tag", "i4"), ("p", "f8")])  # 12-byte steps
+        packed["p"] = p
+        cases = [
+            (every_other[::2], want),
+            (every_other[1::2], np.full(p.size, -7.0)),  # nothing written between
+            (reversed_out[::-1], want),
+            (fn(p[::-1], sigma[::-1]), want[::-1]),
+            (fn(p[::3], sigma[::-3]), [fn(a, s) for a, s in zip(p[::3], sigma[::-3])]),
+            (fn(p, sigma[7]), [fn(a, sigma[7]) for a in p]),  # a broadcast sigma
+            (fn(p[11], sigma), [fn(p[11], s) for s in sigma]),  # a broadcast p
+            (fn(packed["p"], sigma), want),
+            (fn(p.astype(np.float32), sigma, dtype=np.float64),
+             fn(p.astype(np.float32).astype(np.float64), sigma)),
+        ]
+        for loop in ({"dtype": np.float32}, {"signature": "ff->f"}):
+            got = fn(p, sigma, casting="unsafe", **loop)
+            assert got.dtype == np.float32, loop
+            cases.append((got, fn(p.astype(np.float32), sigma.astype(np.float32))))
+    for i, (got, expected) in enumerate(cases):
+        got = np.ascontiguousarray(got)
+        expected = np.ascontiguousarray(expected, dtype=got.dtype)
+        unsigned = f"u{got.itemsize}"
+        assert np.array_equal(got.view(unsigned), expected.view(unsigned)), f"case {i}"
+
+
 def ulps(got, exact):
     exponent = np.maximum(np.frexp(exact)[1] - 1, -1022)
     return np.abs(got - exact) / np.ldexp(1.0, exponent - 52)

@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The NumPy ufuncs of vrx, each calling the C functions element by element:
+ * The NumPy ufuncs of vrx, over the library's array kernels
+ * (rayleigh_kernels.h), whose every element is one call of the C function:
  *
  *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma): a float64 loop,
  *     every element exactly what the C function returns, and a float32 loop,
@@ -23,99 +24,111 @@
 #include <numpy/ufuncobject.h>
 
 #include <math.h>
+#include <stddef.h>
 
-#include <vrx/cdf_rayleigh.h>
+#include "rayleigh_kernels.h"
 
-typedef double (*quantile)(double, double);
+typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                       ptrdiff_t);
+typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
+                             ptrdiff_t);
 
-/* out[i] = f(p[i], sigma[i]) over n strided elements. */
-static void apply(quantile f, char** args, const npy_intp* dimensions, const npy_intp* steps) {
+/* out[i] = f(p[i], sigma[i]) over n strided elements, by the library's
+ * kernel. NumPy's steps are in bytes, and those of aligned arrays are whole
+ * elements; any others take the kernel one element at a time. */
+static void apply(kernel f, char** args, const npy_intp* dimensions, const npy_intp* steps) {
   const npy_intp n = dimensions[0];
-  char* p = args[0];
-  char* sigma = args[1];
-  char* out = args[2];
+  const npy_intp size = (npy_intp)sizeof(double);
+  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0) {
+    f(n, (const double*)args[0], steps[0] / size, (const double*)args[1], steps[1] / size,
+      (double*)args[2], steps[2] / size);
+    return;
+  }
   for (npy_intp i = 0; i < n; ++i) {
-    *(double*)out = f(*(const double*)p, *(const double*)sigma);
-    p += steps[0];
-    sigma += steps[1];
-    out += steps[2];
+    f(1, (const double*)(args[0] + i * steps[0]), 0, (const double*)(args[1] + i * steps[1]), 0,
+      (double*)(args[2] + i * steps[2]), 0);
   }
 }
 
 /* The same on float32: the inputs widened exactly, the result rounded once. */
-static void apply_float(quantile f, char** args, const npy_intp* dimensions,
+static void apply_float(kernel_float f, char** args, const npy_intp* dimensions,
                         const npy_intp* steps) {
   const npy_intp n = dimensions[0];
-  char* p = args[0];
-  char* sigma = args[1];
-  char* out = args[2];
+  const npy_intp size = (npy_intp)sizeof(float);
+  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0) {
+    f(n, (const float*)args[0], steps[0] / size, (const float*)args[1], steps[1] / size,
+      (float*)args[2], steps[2] / size);
+    return;
+  }
   for (npy_intp i = 0; i < n; ++i) {
-    *(float*)out = (float)f((double)*(const float*)p, (double)*(const float*)sigma);
-    p += steps[0];
-    sigma += steps[1];
-    out += steps[2];
+    f(1, (const float*)(args[0] + i * steps[0]), 0, (const float*)(args[1] + i * steps[1]), 0,
+      (float*)(args[2] + i * steps[2]), 0);
   }
 }
 
+enum { kBlock = 256 };
+
 /* out[i] = loc[i] + f(q[i], scale[i]), NaN where q is outside [0, 1] or
- * scale is not positive; loc = 0 leaves the result's bits alone. */
-static void apply_loc_scale(quantile f, char** args, const npy_intp* dimensions,
+ * scale is not positive, with no floating-point flag for those; loc = 0
+ * leaves the result's bits alone. A block of elements at a time: the valid
+ * ones go to the kernel as they are, the others as q = 0, a boundary that
+ * calls no math function. */
+static void apply_loc_scale(kernel f, char** args, const npy_intp* dimensions,
                             const npy_intp* steps) {
   const npy_intp n = dimensions[0];
-  char* q = args[0];
-  char* loc = args[1];
-  char* scale = args[2];
-  char* out = args[3];
-  for (npy_intp i = 0; i < n; ++i) {
-    const double qi = *(const double*)q;
-    const double li = *(const double*)loc;
-    const double si = *(const double*)scale;
-    double x = NPY_NAN;
-    /* Quiet comparisons: a NaN argument raises no invalid flag. */
-    if (isgreater(si, 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0)) {
-      x = f(qi, si);
-      if (li != 0) {
-        x = li + x;
-      }
+  double q[kBlock];
+  double scale[kBlock];
+  double x[kBlock];
+  char valid[kBlock];
+  for (npy_intp start = 0; start < n; start += kBlock) {
+    const npy_intp m = n - start < kBlock ? n - start : kBlock;
+    for (npy_intp i = 0; i < m; ++i) {
+      const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
+      const double si = *(const double*)(args[2] + (start + i) * steps[2]);
+      /* Quiet comparisons: a NaN argument raises no invalid flag. */
+      valid[i] = (char)(isgreater(si, 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0));
+      q[i] = valid[i] ? qi : 0.0;
+      scale[i] = si;
     }
-    *(double*)out = x;
-    q += steps[0];
-    loc += steps[1];
-    scale += steps[2];
-    out += steps[3];
+    f(m, q, 1, scale, 1, x, 1);
+    for (npy_intp i = 0; i < m; ++i) {
+      const double li = *(const double*)(args[1] + (start + i) * steps[1]);
+      double* out = (double*)(args[3] + (start + i) * steps[3]);
+      *out = !valid[i] ? NPY_NAN : li != 0 ? li + x[i] : x[i];
+    }
   }
 }
 
 static void loop_Pinv(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
+  apply(vrx_cdf_rayleigh_Pinv_array, args, dimensions, steps);
 }
 
 static void loop_Qinv(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
+  apply(vrx_cdf_rayleigh_Qinv_array, args, dimensions, steps);
 }
 
 static void loop_Pinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
                             void* data) {
   (void)data;
-  apply_float(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
+  apply_float(vrx_cdf_rayleigh_Pinv_array_float, args, dimensions, steps);
 }
 
 static void loop_Qinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
                             void* data) {
   (void)data;
-  apply_float(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
+  apply_float(vrx_cdf_rayleigh_Qinv_array_float, args, dimensions, steps);
 }
 
 static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Pinv, args, dimensions, steps);
+  apply_loc_scale(vrx_cdf_rayleigh_Pinv_array, args, dimensions, steps);
 }
 
 static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Qinv, args, dimensions, steps);
+  apply_loc_scale(vrx_cdf_rayleigh_Qinv_array, args, dimensions, steps);
 }
 
 /*
