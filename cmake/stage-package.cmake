@@ -121,6 +121,10 @@ endif()
 if(license)
   stage_file(${top}/LICENSE ${license})
 endif()
+# R's tests check the log-probability quantiles against the MPFR table.
+if(package STREQUAL "r")
+  stage_file(${top}/tests/data/logp-reference.txt tests/testthat/logp-reference.txt)
+endif()
 
 if(DEFINED archive)
   # Sorted names and one time stamp: the same archive from the same commit.

@@ -4,9 +4,10 @@
  * calls, and the loops over it. JavaScript copies a chunk of the
  * probabilities (and of the sigmas) in, calls the loop, and copies the
  * results out, so that the module's memory never grows and no view of it is
- * ever detached. The two C functions themselves are exported as they are.
+ * ever detached. The loops are the library's array kernels; the two C
+ * functions themselves are exported as they are.
  */
-#include <vrx/cdf_rayleigh.h>
+#include "rayleigh_kernels.h"
 
 #define VRX_CHUNK 4096
 
@@ -20,27 +21,14 @@ double* vrx_scratch(void) { return &scratch[0][0]; }
 
 int vrx_chunk(void) { return VRX_CHUNK; }
 
-/* x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma. */
-static void over_chunk(double (*f)(double, double), int n, int sigma_array, double sigma) {
-  const double* p = scratch[0];
-  const double* s = scratch[1];
-  double* x = scratch[2];
-  int i = 0;
-  if (sigma_array) {
-    for (i = 0; i < n; ++i) {
-      x[i] = f(p[i], s[i]);
-    }
-  } else {
-    for (i = 0; i < n; ++i) {
-      x[i] = f(p[i], sigma);
-    }
-  }
-}
-
+/* x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
+ * the library's array kernel, in which the common path is inlined. */
 void vrx_Pinv_chunk(int n, int sigma_array, double sigma) {
-  over_chunk(vrx_cdf_rayleigh_Pinv, n, sigma_array, sigma);
+  vrx_cdf_rayleigh_Pinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
+                              sigma_array ? 1 : 0, scratch[2], 1);
 }
 
 void vrx_Qinv_chunk(int n, int sigma_array, double sigma) {
-  over_chunk(vrx_cdf_rayleigh_Qinv, n, sigma_array, sigma);
+  vrx_cdf_rayleigh_Qinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
+                              sigma_array ? 1 : 0, scratch[2], 1);
 }

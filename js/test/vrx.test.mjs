@@ -98,6 +98,29 @@ test("arrays equal scalar calls across chunk edges, in every form", () => {
   }
 });
 
+test("arrays of every length about a chunk, a last chunk of one, one-element sigma arrays", () => {
+  const values = fixture();
+  for (const n of [1, 2, 4095, 4096, 4097, 8192, 8193]) {
+    const p = Float64Array.from({ length: n }, (_, i) => values[i % values.length][0]);
+    const s = Float64Array.from({ length: n }, (_, i) => values[(i * 7) % values.length][1]);
+    for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+      const got = [fn(p, s), fn(p, s[n - 1]), fn(Array.from(p), Array.from(s))];
+      for (let i = 0; i < n; ++i) {
+        const want = fn(p[i], s[i]);
+        assert.ok(same(got[0][i], want) && same(got[2][i], want), `${fn.name}, n = ${n}, element ${i}`);
+        assert.ok(same(got[1][i], fn(p[i], s[n - 1])), `${fn.name}, n = ${n}, element ${i}, one sigma`);
+      }
+    }
+  }
+  for (const [p, sigma] of values.slice(0, 300)) {
+    for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+      const want = fn(p, sigma);
+      assert.ok(same(fn([p], [sigma])[0], want) && same(fn(Float64Array.of(p), Float64Array.of(sigma))[0], want),
+        `${fn.name}([${p}], [${sigma}])`);
+    }
+  }
+});
+
 test("the CommonJS and ES modules give the same bits", () => {
   const rows = fixture().slice(0, 500);
   for (const [p, sigma] of rows) {

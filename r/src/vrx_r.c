@@ -1,7 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The R entry points: cdf_rayleigh_Pinv(P, sigma) and cdf_rayleigh_Qinv(Q,
- * sigma) apply the C functions element by element with the conventions of
+ * sigma) apply the C functions element by element, through the library's
+ * array kernels (rayleigh_kernels.h), with the conventions of
  * R's own two-argument math functions (atan2 is the model):
  *   - integer and logical arguments are taken as double; anything else that
  *     is not numeric is the error "non-numeric argument to mathematical
@@ -21,43 +22,64 @@
 #include <R.h>
 #include <R_ext/Rdynload.h>
 #include <Rinternals.h>
-#include <math.h>
+#include <stddef.h>
 
-#include <vrx/cdf_rayleigh.h>
+#include "rayleigh_kernels.h"
+
+typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                       ptrdiff_t);
 
 /* A missing value: R's NA, a NaN with a payload of its own. */
 static int is_na(double x) { return ISNAN(x) && R_IsNA(x); }
 
-/* y[i] = f(x[i % nx], s[i % ns]) for i < n, NA where either is NA; returns
- * whether a NaN came from arguments that are not NaN. One sigma that is not
- * NA, the common case, takes a loop of its own. */
-static int fill(double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s, R_xlen_t ns,
-                double (*f)(double, double)) {
+/* y[i] = f(x[i % nx], s[i % ns]) for i < n by the library's kernel f, in runs
+ * over which neither argument wraps around: one run when each is as long as
+ * the result or of length 1. */
+static void recycle(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s,
+                    R_xlen_t ns) {
+  R_xlen_t i = 0;
+  R_xlen_t ix = 0;
+  R_xlen_t is = 0;
+  while (i < n) {
+    R_xlen_t run = n - i;
+    if (nx > 1 && nx - ix < run) {
+      run = nx - ix;
+    }
+    if (ns > 1 && ns - is < run) {
+      run = ns - is;
+    }
+    f(run, x + ix, nx > 1, s + is, ns > 1, y + i, 1);
+    i += run;
+    ix = nx > 1 && ix + run < nx ? ix + run : 0;
+    is = ns > 1 && is + run < ns ? is + run : 0;
+  }
+}
+
+/* After the kernel: NA where either argument is NA, and NaN where sigma is not
+ * positive if positive_sigma is set (qrayleigh). Returns whether a NaN came
+ * from arguments that are not NaN. */
+static int finish(double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s, R_xlen_t ns,
+                  int positive_sigma) {
   int nan_produced = 0;
   R_xlen_t i = 0;
-  if (ns == 1 && !is_na(s[0])) {
-    const double b = s[0];
-    for (i = 0; i < n; ++i) {
-      const double a = x[i];
-      y[i] = is_na(a) ? NA_REAL : f(a, b);
-      nan_produced |= ISNAN(y[i]) && !ISNAN(a) && !ISNAN(b);
+  R_xlen_t ix = 0;
+  R_xlen_t is = 0;
+  for (i = 0; i < n; ++i) {
+    const double a = x[ix];
+    const double b = s[is];
+    if (is_na(a) || is_na(b)) {
+      y[i] = NA_REAL;
+    } else if (positive_sigma && !(b > 0)) {
+      y[i] = R_NaN;
     }
-  } else {
-    R_xlen_t ix = 0;
-    R_xlen_t is = 0;
-    for (i = 0; i < n; ++i) {
-      const double a = x[ix];
-      const double b = s[is];
-      y[i] = is_na(a) || is_na(b) ? NA_REAL : f(a, b);
-      nan_produced |= ISNAN(y[i]) && !ISNAN(a) && !ISNAN(b);
-      ix = ix + 1 == nx ? 0 : ix + 1;
-      is = is + 1 == ns ? 0 : is + 1;
-    }
+    nan_produced |= ISNAN(y[i]) && !ISNAN(a) && !ISNAN(b);
+    ix = ix + 1 == nx ? 0 : ix + 1;
+    is = is + 1 == ns ? 0 : is + 1;
   }
   return nan_produced;
 }
 
-static SEXP quantile(SEXP p, SEXP sigma, double (*f)(double, double)) {
+static SEXP quantile(SEXP p, SEXP sigma, kernel f, int positive_sigma) {
   R_xlen_t np = 0;
   R_xlen_t ns = 0;
   R_xlen_t n = 0;
@@ -82,7 +104,8 @@ static SEXP quantile(SEXP p, SEXP sigma, double (*f)(double, double)) {
   PROTECT(p = coerceVector(p, REALSXP));
   PROTECT(sigma = coerceVector(sigma, REALSXP));
   PROTECT(result = allocVector(REALSXP, n));
-  if (fill(REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns, f)) {
+  recycle(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns);
+  if (finish(REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns, positive_sigma)) {
     warning("NaNs produced");
   }
   SHALLOW_DUPLICATE_ATTRIB(result, n == np ? p : sigma);
@@ -90,83 +113,22 @@ static SEXP quantile(SEXP p, SEXP sigma, double (*f)(double, double)) {
   return result;
 }
 
-static SEXP vrx_Pinv(SEXP p, SEXP sigma) { return quantile(p, sigma, vrx_cdf_rayleigh_Pinv); }
+static SEXP vrx_Pinv(SEXP p, SEXP sigma) {
+  return quantile(p, sigma, vrx_cdf_rayleigh_Pinv_array, 0);
+}
 
-static SEXP vrx_Qinv(SEXP q, SEXP sigma) { return quantile(q, sigma, vrx_cdf_rayleigh_Qinv); }
+static SEXP vrx_Qinv(SEXP q, SEXP sigma) {
+  return quantile(q, sigma, vrx_cdf_rayleigh_Qinv_array, 0);
+}
 
 /*
  * qrayleigh(p, sigma, lower.tail, log.p): R's convention for quantile
- * functions over the same C functions. A NaN in either argument gives NaN
- * (NA stays NA, as fill() sees to), sigma <= 0 gives NaN, and so does a
- * probability outside [0, 1]; each draws "NaNs produced".
- *
- * With log.p the probability is given by its logarithm lp <= 0, so that the
- * upper tail reaches below the smallest double:
- *   upper tail: x = sigma sqrt2 sqrt(-lp);
- *   lower tail: x = sigma sqrt2 sqrt(-L), L = log(1 - e^lp), taken as
- *     log(-expm1(lp)) for lp > -ln 2 and log1p(-exp(lp)) below, each free of
- *     cancellation; where e^lp leaves the normal range, -L = e^lp to double
- *     precision and the root is e^(lp/2) itself, which stays exact where
- *     e^lp would underflow (lp = -750 gives 1.95e-163 for sigma = 1).
- * The scale sigma sqrt2 is formed as the library forms it: for sigma in the
- * top binade from sigma / 2 and doubled, for subnormal sigma from
- * sigma 2^64 and scaled back once.
+ * functions over the same kernels. A NaN in either argument gives NaN (NA
+ * stays NA), sigma <= 0 gives NaN, and so does a probability outside [0, 1]
+ * or a log-probability above 0; each draws "NaNs produced". With log.p the
+ * kernels of the log-probability quantiles take lp = log(p) itself, so that
+ * the upper tail reaches below the least double.
  */
-static const double kRoot2 = 0x1.6a09e667f3bcdp+0; /* nearest binary64 to sqrt(2) */
-static const double kLn2 = 0x1.62e42fefa39efp-1;
-static const double kLogMinNormal = -0x1.6232bdd7abcd2p+9; /* log(2^-1022) */
-
-/* root * (sigma * sqrt2) for sigma > 0 */
-static double scaled(double root, double sigma) {
-  if (sigma >= 0x1p1023) {
-    return 2.0 * (root * (0.5 * sigma * kRoot2));
-  }
-  if (sigma < 0x1p-1022) {
-    return 0x1p-64 * (root * (0x1p64 * sigma * kRoot2));
-  }
-  return root * (sigma * kRoot2);
-}
-
-static double q_lower(double p, double sigma) {
-  return sigma > 0 ? vrx_cdf_rayleigh_Pinv(p, sigma) : R_NaN;
-}
-
-static double q_upper(double q, double sigma) {
-  return sigma > 0 ? vrx_cdf_rayleigh_Qinv(q, sigma) : R_NaN;
-}
-
-static double q_lower_log(double lp, double sigma) {
-  double root = 0.0;
-  if (!(sigma > 0) || !(lp <= 0)) {
-    return R_NaN;
-  }
-  if (lp == 0.0) {
-    return R_PosInf; /* P = 1 */
-  }
-  if (lp == R_NegInf) {
-    return 0.0; /* P = 0 */
-  }
-  if (lp < kLogMinNormal) {
-    root = exp(0.5 * lp);
-  } else {
-    root = sqrt(-(lp > -kLn2 ? log(-expm1(lp)) : log1p(-exp(lp))));
-  }
-  return scaled(root, sigma);
-}
-
-static double q_upper_log(double lp, double sigma) {
-  if (!(sigma > 0) || !(lp <= 0)) {
-    return R_NaN;
-  }
-  if (lp == 0.0) {
-    return 0.0; /* Q = 1 */
-  }
-  if (lp == R_NegInf) {
-    return R_PosInf; /* Q = 0 */
-  }
-  return scaled(sqrt(-lp), sigma);
-}
-
 /* A single TRUE or FALSE, else an error that names the argument. */
 static int flag(SEXP x, const char* name) {
   if (!isLogical(x) || XLENGTH(x) != 1 || LOGICAL_ELT(x, 0) == NA_LOGICAL) {
@@ -178,9 +140,10 @@ static int flag(SEXP x, const char* name) {
 static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
   const int lower = flag(lower_tail, "lower.tail");
   if (flag(log_p, "log.p")) {
-    return quantile(p, sigma, lower ? q_lower_log : q_upper_log);
+    return quantile(p, sigma,
+                    lower ? vrx_cdf_rayleigh_Pinv_log_array : vrx_cdf_rayleigh_Qinv_log_array, 1);
   }
-  return quantile(p, sigma, lower ? q_lower : q_upper);
+  return quantile(p, sigma, lower ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array, 1);
 }
 
 static const R_CallMethodDef kCallMethods[] = {

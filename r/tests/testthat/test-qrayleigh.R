@@ -45,12 +45,15 @@ test_that("NA and NaN in either argument: NA stays NA, NaN gives NaN, no warning
   for (tail in c(TRUE, FALSE)) {
     for (log.p in c(FALSE, TRUE)) {
       p <- if (log.p) c(0, -Inf, -1) else c(0, 1, 0.5)
+      # identical() tells NA from NaN; testthat's expect_identical() does not.
       expect_no_warning(x <- qrayleigh(p, NA, tail, log.p))
-      expect_identical(x, rep(NA_real_, 3))
+      expect_true(identical(x, rep(NA_real_, 3)))
       expect_no_warning(x <- qrayleigh(p, NaN, tail, log.p))
-      expect_true(all(is.nan(x)) && !any(is.na(x) & !is.nan(x)))
-      expect_identical(qrayleigh(NA, 2, tail, log.p), NA_real_)
+      expect_true(all(is.nan(x)))
+      expect_true(identical(qrayleigh(NA, 2, tail, log.p), NA_real_))
+      expect_true(identical(qrayleigh(NA, -1, tail, log.p), NA_real_))
       expect_true(is.nan(qrayleigh(NaN, 2, tail, log.p)))
+      expect_true(is.nan(suppressWarnings(qrayleigh(p, -1, tail, log.p))[3]))
     }
   }
 })
@@ -61,6 +64,15 @@ test_that("log.p: the boundaries and the far tails", {
   expect_identical(bits(qrayleigh(0, lower.tail = FALSE, log.p = TRUE)), bits(0))  # Q = 1
   expect_identical(qrayleigh(-Inf, lower.tail = FALSE, log.p = TRUE), Inf) # Q = 0
   expect_no_warning(qrayleigh(c(0, -Inf), 1, TRUE, TRUE))
+  # The boundaries whatever a positive sigma holds, infinite included.
+  for (sigma in c(Inf, .Machine$double.xmax, 2^-1074)) {
+    expect_identical(bits(qrayleigh(c(-Inf, 0), sigma, TRUE, TRUE)), bits(c(0, Inf)))
+    expect_identical(bits(qrayleigh(c(-Inf, 0), sigma, FALSE, TRUE)), bits(c(Inf, 0)))
+    expect_identical(bits(qrayleigh(c(0, 1), sigma, TRUE)), bits(c(0, Inf)))
+  }
+  # Large sigma and lp far below log(2^-1022): an ordinary number, not 0.
+  expect_equal(qrayleigh(-2000, 1e300, log.p = TRUE), 1e300 * sqrt(2) * exp(-1000),
+               tolerance = 1e-12)
   # Below the smallest double: finite, where exp() would give Q = 0 and Inf.
   expect_equal(qrayleigh(-1e5, lower.tail = FALSE, log.p = TRUE), sqrt(2e5), tolerance = 1e-15)
   expect_equal(qrayleigh(-750, log.p = TRUE), 1.9523e-163, tolerance = 1e-4)
@@ -77,11 +89,17 @@ test_that("log.p within the ulp bound of MPFR's exact quantiles, lp in [-1e300, 
   sigma <- as.numeric(ref[[3]])
   exact <- as.numeric(ref[[4]])
   lower <- ref[[1]] == "P"
-  expect_gt(length(lp), 600)
+  keep <- sigma > 0  # R's quantiles take no negative sigma
+  lp <- lp[keep]
+  sigma <- sigma[keep]
+  exact <- exact[keep]
+  lower <- lower[keep]
+  expect_gt(length(lp), 3000)
   got <- ifelse(lower, qrayleigh(lp, sigma, TRUE, TRUE), qrayleigh(lp, sigma, FALSE, TRUE))
   err <- ulps(got, exact)
-  # 4.62 ulps against the exact value, half an ulp more against its rounding.
-  expect_true(all(err <= 5.12), info = paste("worst:", max(err), "at lp =",
+  # The bound of the log-probability quantiles (tools/ulp.h): 6.06 ulps
+  # against the exact value, half an ulp more against its rounding.
+  expect_true(all(err <= 6.56), info = paste("worst:", max(err), "at lp =",
                                              sprintf("%a", lp[which.max(err)])))
   message(sprintf("qrayleigh(log.p = TRUE): worst %.3f ulp over %d reference rows",
                   max(err), length(err)))
@@ -94,7 +112,21 @@ test_that("recycling and attributes as cdf_rayleigh_Pinv; zero length", {
   expect_identical(names(qrayleigh(0.5, s)), c("x", "y"))
   expect_identical(qrayleigh(numeric(0)), numeric(0))
   expect_identical(qrayleigh(0.5, numeric(0)), numeric(0))
+  expect_identical(attributes(qrayleigh(matrix(numeric(0), 0, 3), 2)), list(dim = c(0L, 3L)))
+  expect_null(attributes(qrayleigh(m, numeric(0))))
   expect_warning(qrayleigh(c(0.1, 0.2, 0.3), c(1, 2)), "multiple of shorter")
+  expect_warning(qrayleigh(c(0.1, 0.2), c(1, 2, 3)), "multiple of shorter")
+  expect_no_warning(qrayleigh(c(0.1, 0.2), c(1, 2, 3, 4)))
+  # Recycled in runs, every element as its own call, in each tail and form.
+  p <- c(-3, 0.5, NA, 0, -800, 1, -1e-300)
+  s <- c(2, 1e300, NA, -1, NaN)
+  for (tail in c(TRUE, FALSE)) {
+    for (log.p in c(FALSE, TRUE)) {
+      got <- suppressWarnings(qrayleigh(p, s, tail, log.p))
+      expected <- suppressWarnings(mapply(qrayleigh, rep_len(p, 7), rep_len(s, 7), tail, log.p))
+      expect_true(identical(got, expected))
+    }
+  }
   expect_identical(qrayleigh(1L, 2L), Inf)
 })
 

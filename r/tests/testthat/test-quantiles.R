@@ -45,10 +45,12 @@ test_that("the documented values", {
 
 test_that("NA stays NA, also at the boundaries; other NaNs follow the C function", {
   expect_true(is.na(cdf_rayleigh_Pinv(NA, 1)) && !is.nan(cdf_rayleigh_Pinv(NA, 1)))
+  # identical() tells NA from NaN; testthat's expect_identical() does not.
   for (p in c(0, 1, 0.5, minus_zero)) {
-    expect_identical(cdf_rayleigh_Pinv(p, NA), NA_real_)
-    expect_identical(cdf_rayleigh_Qinv(p, NA_real_), NA_real_)
-    expect_identical(cdf_rayleigh_Qinv(p, NA_integer_), NA_real_)
+    expect_true(identical(cdf_rayleigh_Pinv(p, NA), NA_real_))
+    expect_true(identical(cdf_rayleigh_Qinv(p, NA_real_), NA_real_))
+    expect_true(identical(cdf_rayleigh_Qinv(p, NA_integer_), NA_real_))
+    expect_true(identical(cdf_rayleigh_Pinv(NA, p), NA_real_))
   }
   expect_identical(cdf_rayleigh_Pinv(1, NaN), Inf)    # sigma is not read at P = 1
   expect_identical(cdf_rayleigh_Qinv(1, NaN), 0)
@@ -85,6 +87,31 @@ test_that("recycling: the longer length, a warning when it is not a multiple", {
   expect_identical(cdf_rayleigh_Pinv(numeric(0), 1), numeric(0))
   expect_identical(cdf_rayleigh_Qinv(0.5, numeric(0)), numeric(0))
   expect_identical(cdf_rayleigh_Pinv(numeric(0), numeric(0)), numeric(0))
+})
+
+test_that("recycling in runs: every element as its own call, a warning exactly when due", {
+  p <- c(0.1, 1, 0.5, NA, 0, 0.999, 1e-300)
+  s <- c(2, NaN, NA, 1e300, 2^-1074, -3)
+  # (first, second, whether the lengths warn)
+  cases <- list(list(p, s[1:5], TRUE), list(s[1:5], p, TRUE), list(p[1:6], s[1:3], FALSE),
+                list(s[1:3], p[1:6], FALSE), list(p, 2, FALSE), list(0.5, s, FALSE),
+                list(p[1:2], s, FALSE), list(p, p, FALSE))
+  for (f in list(cdf_rayleigh_Pinv, cdf_rayleigh_Qinv)) {
+    for (case in cases) {
+      a <- case[[1]]
+      b <- case[[2]]
+      n <- max(length(a), length(b))
+      expected <- suppressWarnings(mapply(f, rep_len(a, n), rep_len(b, n)))
+      warned <- character()
+      got <- withCallingHandlers(f(a, b), warning = function(w) {
+        warned <<- c(warned, conditionMessage(w))
+        invokeRestart("muffleWarning")
+      })
+      info <- paste(length(a), "and", length(b))
+      expect_identical(any(grepl("multiple of shorter", warned)), case[[3]], info = info)
+      expect_true(identical(got, expected), info = info)
+    }
+  }
 })
 
 test_that("attributes are those that atan2 keeps", {
