@@ -29,28 +29,37 @@ if(NOT entry MATCHES "^## \\[${version_regex}\\] - ([0-9][0-9][0-9][0-9])-([0-9]
 endif()
 set(VRX_RELEASE_DATE "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
 
-# Days since 1970-01-01 of the proleptic Gregorian date y-m-d, in whole
-# numbers: the year counted from 1 March, so that a leap day ends it.
-math(EXPR y "${CMAKE_MATCH_1}")
-math(EXPR month "${CMAKE_MATCH_2}")
-math(EXPR d "${CMAKE_MATCH_3}")
-if(month LESS_EQUAL 2)
-  math(EXPR y "${y} - 1")
-  math(EXPR m "${month} + 9")
-else()
-  math(EXPR m "${month} - 3")
-endif()
-math(EXPR days
-  "365 * ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 719468")
-math(EXPR VRX_RELEASE_EPOCH "${days} * 86400")
-set(day_names Thu Fri Sat Sun Mon Tue Wed)  # 1970-01-01 was a Thursday
-set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-math(EXPR weekday "${days} % 7")
-math(EXPR month "${month} - 1")
-list(GET day_names ${weekday} day_name)
-list(GET month_names ${month} month_name)
-set(VRX_RELEASE_DATE_RFC
-  "${day_name}, ${CMAKE_MATCH_3} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000")
+# Sets OUT_EPOCH to the seconds since 1970 at 00:00 UTC of DATE (YYYY-MM-DD,
+# proleptic Gregorian) and OUT_RFC to that time as RFC 5322 writes it. The
+# days are counted in whole numbers with the year begun on 1 March, so that a
+# leap day ends it.
+function(vrx_release_time date out_epoch out_rfc)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "not a date YYYY-MM-DD: ${date}")
+  endif()
+  math(EXPR y "${CMAKE_MATCH_1}")
+  math(EXPR month "${CMAKE_MATCH_2}")
+  math(EXPR d "${CMAKE_MATCH_3}")
+  if(month LESS_EQUAL 2)
+    math(EXPR y "${y} - 1")
+    math(EXPR m "${month} + 9")
+  else()
+    math(EXPR m "${month} - 3")
+  endif()
+  math(EXPR days
+    "365 * ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 719468")
+  math(EXPR epoch "${days} * 86400")
+  set(day_names Thu Fri Sat Sun Mon Tue Wed)  # 1970-01-01 was a Thursday
+  set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  math(EXPR weekday "${days} % 7")
+  math(EXPR month "${month} - 1")
+  list(GET day_names ${weekday} day_name)
+  list(GET month_names ${month} month_name)
+  set(${out_epoch} ${epoch} PARENT_SCOPE)
+  set(${out_rfc} "${day_name}, ${CMAKE_MATCH_3} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000"
+    PARENT_SCOPE)
+endfunction()
+vrx_release_time(${VRX_RELEASE_DATE} VRX_RELEASE_EPOCH VRX_RELEASE_DATE_RFC)
 
 # Run by itself (cmake -P cmake/release.cmake), it prints the version, for
 # the shell scripts of the checks.

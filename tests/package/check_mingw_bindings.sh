@@ -35,8 +35,11 @@ done
 case "\$*" in *.cpp*) exec $cxx \$CXXFLAGS $octave_include \$args ;; *) exec $cc \$CFLAGS $octave_include \$args ;; esac
 SCRIPT
 chmod +x "$work/mkoctfile"
-make -s -C "$work/octave/src" MKOCTFILE="$work/mkoctfile" rayleigh.o vrx_mex_Pinv.o vrx_mex_Qinv.o
-objects="$work/octave/src/rayleigh.o $work/octave/src/vrx_mex_Pinv.o $work/octave/src/vrx_mex_Qinv.o"
+library=$(cd "$work/octave/src" && for f in *.cpp; do printf '%s ' "${f%.cpp}.o"; done)
+# shellcheck disable=SC2086
+make -s -C "$work/octave/src" MKOCTFILE="$work/mkoctfile" $library vrx_mex_Pinv.o vrx_mex_Qinv.o
+objects=
+for o in $library vrx_mex_Pinv.o vrx_mex_Qinv.o; do objects="$objects $work/octave/src/$o"; done
 
 echo "== R: src/Makevars.in's PKG_CPPFLAGS with mingw"
 r_cppflags=$(printf 'print:\n\t@echo $(PKG_CPPFLAGS)\n' | make -s -f "$work/r/src/Makevars.in" -f - print)
@@ -45,10 +48,12 @@ r_include=$(R CMD config --cppflags)
   cd "$work/r/src"
   # shellcheck disable=SC2086
   $cc -std=gnu99 $r_cppflags $r_include -c vrx_r.c -o vrx_r.o
-  # shellcheck disable=SC2086
-  $cxx -std=gnu++17 $r_cppflags -c rayleigh.cpp -o rayleigh.o
+  for f in *.cpp; do
+    # shellcheck disable=SC2086
+    $cxx -std=gnu++17 $r_cppflags -c "$f" -o "${f%.cpp}.o"
+  done
 )
-objects="$objects $work/r/src/vrx_r.o $work/r/src/rayleigh.o"
+objects="$objects $(ls "$work"/r/src/*.o | tr '\n' ' ')"
 
 echo "== Python: setup.py's macros and flags with mingw"
 python_flags=$(cd "$work/python" && /usr/bin/python3 -c '
@@ -56,19 +61,22 @@ import setuptools, sys
 def setup(ext_modules, **_):
     e = ext_modules[0]
     print(" ".join(["-D" + n + ("=" + v if v else "") for n, v in e.define_macros]
-                   + ["-I" + d for d in e.include_dirs[:1]] + e.extra_compile_args))
+                   + ["-I" + d for d in e.include_dirs[:2]] + e.extra_compile_args))
 setuptools.setup = setup
 exec(open("setup.py").read())')
-printf '#include <vrx/cdf_rayleigh.h>\ndouble probe(double p) { return vrx_cdf_rayleigh_Pinv(p, 1.0) + vrx_cdf_rayleigh_Qinv(p, 1.0); }\n' \
+printf '#include <vrx/cdf_rayleigh.h>\n#include "rayleigh_kernels.h"\ndouble probe(double p, double* x) { vrx_cdf_rayleigh_Pinv_array(1, &p, 0, &p, 0, x, 1); return vrx_cdf_rayleigh_Pinv(p, 1.0) + vrx_cdf_rayleigh_Qinv(p, 1.0); }\n' \
   > "$work/python/probe.c"
 (
   cd "$work/python"
   # shellcheck disable=SC2086
   $cc $python_flags -c probe.c -o probe.o
-  # shellcheck disable=SC2086
-  $cxx $python_flags -c cdf/rayleigh.cpp -o rayleigh.o
+  for f in cdf/*.cpp; do
+    name=$(basename "$f" .cpp)
+    # shellcheck disable=SC2086
+    $cxx $python_flags -c "$f" -o "$name.o"
+  done
 )
-objects="$objects $work/python/probe.o $work/python/rayleigh.o"
+objects="$objects $(ls "$work"/python/*.o | tr '\n' ' ')"
 
 for object in $objects; do
   if x86_64-w64-mingw32-nm "$object" | grep '__imp_vrx_'; then
