@@ -41,6 +41,25 @@ def test_the_ufunc_bits_where_loc_is_zero(method, ufunc, name):
     assert same_bits(shifted, 3.5 + ufunc(q, scale))
 
 
+@pytest.mark.parametrize("method, ufunc, name", PAIRS, ids=["ppf", "isf"])
+def test_blocks_with_and_without_invalid_elements(method, ufunc, name):
+    """The loop takes blocks of 256: a block of valid q with one loc and one
+    scale goes straight to the kernel, any other block elementwise; neither
+    raises a flag for what is NaN by SciPy's rules."""
+    q = np.random.default_rng(9).random(1000)
+    q[[3, 300, 511, 512, 999]] = [1.5, NAN, -0.5, 2.0, -INF]
+    valid = (q >= 0) & (q <= 1)
+    for loc, scale in [(0.0, 2.0), (0.0, np.full(q.size, 2.0)), (1.0, 2.0), (0.0, -1.0)]:
+        with np.errstate(all="raise"):
+            got = method(q, loc, scale)
+            got_reversed = method(q[::-1], loc, scale)
+        want = np.where(valid, loc + ufunc(np.where(valid, q, 0.5), 2.0), NAN)
+        if np.ndim(scale) == 0 and scale < 0:
+            want = np.full(q.size, NAN)
+        assert same_bits(got, want), (loc, np.ndim(scale))
+        assert same_bits(got_reversed, want[::-1]), (loc, np.ndim(scale))
+
+
 # (method, q, loc, scale, expected): SciPy's conventions where they differ
 # from the C contract.
 CASES = [

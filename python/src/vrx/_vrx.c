@@ -70,25 +70,47 @@ enum { kBlock = 256 };
 
 /* out[i] = loc[i] + f(q[i], scale[i]), NaN where q is outside [0, 1] or
  * scale is not positive, with no floating-point flag for those; loc = 0
- * leaves the result's bits alone. A block of elements at a time: the valid
- * ones go to the kernel as they are, the others as q = 0, a boundary that
- * calls no math function. */
+ * leaves the result's bits alone. A block of elements at a time: where every
+ * element is valid and loc is 0 (the common case), the kernel runs on the
+ * arrays themselves; otherwise on copies, the invalid elements as q = 0, a
+ * boundary that calls no math function. */
 static void apply_loc_scale(kernel f, char** args, const npy_intp* dimensions,
                             const npy_intp* steps) {
   const npy_intp n = dimensions[0];
+  const npy_intp size = (npy_intp)sizeof(double);
+  const int whole = steps[0] % size == 0 && steps[2] % size == 0 && steps[3] % size == 0;
   double q[kBlock];
   double scale[kBlock];
   double x[kBlock];
   char valid[kBlock];
   for (npy_intp start = 0; start < n; start += kBlock) {
     const npy_intp m = n - start < kBlock ? n - start : kBlock;
-    for (npy_intp i = 0; i < m; ++i) {
+    int plain = whole;
+    if (steps[1] == 0 && steps[2] == 0) { /* one loc and one scale: the usual call */
+      const double* qs = (const double*)(args[0] + start * steps[0]);
+      const npy_intp step = steps[0] / size;
+      plain &= *(const double*)args[1] == 0 && isgreater(*(const double*)args[2], 0.0);
+      for (npy_intp i = 0; plain && i < m; ++i) {
+        plain = isgreaterequal(qs[i * step], 0.0) && islessequal(qs[i * step], 1.0);
+      }
+    } else {
+      plain = 0;
+    }
+    for (npy_intp i = 0; !plain && i < m; ++i) {
       const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
       const double si = *(const double*)(args[2] + (start + i) * steps[2]);
       /* Quiet comparisons: a NaN argument raises no invalid flag. */
       valid[i] = (char)(isgreater(si, 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0));
-      q[i] = valid[i] ? qi : 0.0;
-      scale[i] = si;
+    }
+    if (plain) {
+      f(m, (const double*)(args[0] + start * steps[0]), steps[0] / size,
+        (const double*)(args[2] + start * steps[2]), steps[2] / size,
+        (double*)(args[3] + start * steps[3]), steps[3] / size);
+      continue;
+    }
+    for (npy_intp i = 0; i < m; ++i) {
+      q[i] = valid[i] ? *(const double*)(args[0] + (start + i) * steps[0]) : 0.0;
+      scale[i] = *(const double*)(args[2] + (start + i) * steps[2]);
     }
     f(m, q, 1, scale, 1, x, 1);
     for (npy_intp i = 0; i < m; ++i) {
