@@ -28,7 +28,29 @@ inline double one(double p, double sigma) {
 template <Exported f, Closed closed>
 void run(std::ptrdiff_t n, const double* p, std::ptrdiff_t ps, const double* sigma,
          std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
+  std::ptrdiff_t i = 0;
+#if defined(__wasm__)
+  // Four at a time, all read before any is written: WebAssembly engines do
+  // not overlap one element's math calls with the next one's across a store
+  // that may alias, and the loop costs some 10% less so. Native code does
+  // better element by element.
+  for (; i + 4 <= n; i += 4) {
+    double in[4];
+    double scale[4];
+    double out[4];
+    for (int k = 0; k < 4; ++k) {
+      in[k] = p[(i + k) * ps];
+      scale[k] = sigma[(i + k) * ss];
+    }
+    for (int k = 0; k < 4; ++k) {
+      out[k] = one<f, closed>(in[k], scale[k]);
+    }
+    for (int k = 0; k < 4; ++k) {
+      x[(i + k) * xs] = out[k];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
     x[i * xs] = one<f, closed>(p[i * ps], sigma[i * ss]);
   }
 }

@@ -99,3 +99,39 @@ for (const tail of ["Pinv", "Qinv"]) {
   console.log(`goal ${tail}: array call ${(array / stdlib).toFixed(3)}× stdlib-js (<= ${goal}: ${array / stdlib <= goal ? "met" : "missed"}), ` +
     `${(array / c).toFixed(3)}× the C call (<= 1.4: ${array / c <= 1.4 ? "met" : "missed"})`);
 }
+
+// The array calls against the native C loop over the exported functions
+// (the C_CALL program, run between the rounds), at 10^6 and 10^7 elements,
+// with one sigma and with an array of sigmas (out given: no allocation).
+if (cCall && existsSync(cCall)) {
+  console.log("\n| elements | tail | sigma | vrx array call, ns | native C loop, ns | × the C loop |");
+  console.log("|---:|---|---|---:|---:|---:|");
+  for (const size of [1_000_000, 10_000_000]) {
+    const p = new Float64Array(size);
+    for (let i = 0; i < size; ++i) p[i] = u[i % n];
+    const s = new Float64Array(size).fill(2);
+    const x = new Float64Array(size);
+    const calls = size < 10_000_000 ? passes : 2;
+    const cases = [
+      ["Pinv", "one", () => cdfRayleighPinv(p, 2, x)], ["Pinv", "array", () => cdfRayleighPinv(p, s, x)],
+      ["Qinv", "one", () => cdfRayleighQinv(p, 2, x)], ["Qinv", "array", () => cdfRayleighQinv(p, s, x)],
+    ];
+    const ours = cases.map(() => []);
+    const native = { Pinv: [], Qinv: [], Pinv_array: [], Qinv_array: [] };
+    for (let r = 0; r < rounds; ++r) {
+      const text = execFileSync(cCall, ["1", String(size)], { encoding: "utf8" });
+      for (const key of Object.keys(native)) native[key].push(Number(new RegExp(`^${key} (\\S+)`, "m").exec(text)[1]));
+      cases.forEach(([, , fn], k) => {
+        fn();
+        const start = process.hrtime.bigint();
+        for (let c = 0; c < calls; ++c) fn();
+        ours[k].push(Number(process.hrtime.bigint() - start) / (calls * size));
+      });
+    }
+    cases.forEach(([tail, sigma], k) => {
+      const a = median(ours[k]);
+      const b = median(native[sigma === "one" ? tail : `${tail}_array`]);
+      console.log(`| 10^${Math.round(Math.log10(size))} | ${tail} | ${sigma} | ${a.toFixed(2)} | ${b.toFixed(2)} | ${(a / b).toFixed(3)} |`);
+    });
+  }
+}

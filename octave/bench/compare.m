@@ -69,6 +69,42 @@ function compare (c_call)
   for n = [1e6, 1e7]
     sigma_paths (n, 7, max (1, 1e7 / n));
   endfor
+
+  printf ("\n| elements | function | sigma | vrx, ns | C loop, ns | vrx / C loop | u + 0, ns |\n");
+  printf ("|---:|---|---|---:|---:|---:|---:|\n");
+  for n = [1e6, 1e7]
+    against_c_loop (n, 7, max (1, 1e7 / n));
+  endfor
+endfunction
+
+## The MEX functions against the plain C loop over the exported function in
+## this process (c_loop.mex), which allocates its result the same way, with
+## one sigma and with an array of them; u + 0, a new array written, beside.
+function against_c_loop (n, blocks, calls)
+  u = rand (n, 1);
+  s = 2 * ones (n, 1);
+  subjects = {@() vrx_cdf_rayleigh_Pinv(u, 2), @() c_loop(double ("P"), u, 2), ...
+              @() vrx_cdf_rayleigh_Pinv(u, s), @() c_loop(double ("P"), u, s), ...
+              @() vrx_cdf_rayleigh_Qinv(u, 2), @() c_loop(double ("Q"), u, 2), ...
+              @() vrx_cdf_rayleigh_Qinv(u, s), @() c_loop(double ("Q"), u, s), @() u + 0};
+  ns = zeros (blocks, numel (subjects));
+  for b = 1:blocks
+    for k = 1:numel (subjects)
+      x = subjects{k} ();
+      t = tic ();
+      for call = 1:calls
+        x = subjects{k} ();
+      endfor
+      ns(b, k) = toc (t) / (calls * n) * 1e9;
+    endfor
+  endfor
+  m = median (ns);
+  table = {"Pinv", "one", 1; "Pinv", "array", 3; "Qinv", "one", 5; "Qinv", "array", 7};
+  for r = 1:rows (table)
+    k = table{r, 3};
+    printf ("| 10^%d | `vrx_cdf_rayleigh_%s` | %s | %.2f | %.2f | %.3f | %.2f |\n",
+            round (log10 (n)), table{r, 1}, table{r, 2}, m(k), m(k + 1), m(k) / m(k + 1), m(end));
+  endfor
 endfunction
 
 ## f (u, 2) against f (u, s), s = 2 everywhere, in interleaved blocks of CALLS

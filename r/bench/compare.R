@@ -8,13 +8,18 @@
 # ns per element. `u + 0` is what any function that returns a new vector of
 # that length costs at the least: its allocation and the writes. Then the
 # values table against both peers.
-#   Rscript compare.R C_CALL
+# Last, the package's functions (qrayleigh included, in both tails and with
+# log.p) against the plain C loop over the exported function in this process
+# (c_loop.so, which allocates its result as the package does), at 10^6 and
+# 10^7 elements, with one sigma and with a vector of them.
+#   Rscript compare.R C_CALL C_LOOP_SO
 suppressPackageStartupMessages({
   library(vrx)
   library(extraDistr)
   library(VGAM)
 })
 c_call <- commandArgs(trailingOnly = TRUE)[1]
+c_loop <- commandArgs(trailingOnly = TRUE)[2]
 u <- runif(1e6)
 subjects <- list(
   "vrx Pinv" = function() cdf_rayleigh_Pinv(u, 2),
@@ -29,7 +34,7 @@ calls <- 10
 ns <- matrix(0, blocks, length(subjects), dimnames = list(NULL, names(subjects)))
 c_ns <- matrix(0, blocks, 2, dimnames = list(NULL, c("Pinv", "Qinv")))
 for (b in seq_len(blocks)) {
-  out <- system2(c_call, "1", stdout = TRUE)
+  out <- system2(c_call, "1", stdout = TRUE)[1:2]  # the scalar-sigma lines
   c_ns[b, ] <- as.numeric(sub("^(Pinv|Qinv) ", "", out))
   for (k in seq_along(subjects)) {
     x <- subjects[[k]]()
@@ -80,4 +85,46 @@ for (k in seq_along(rows)) {
                                error = function(e) "error")
   cat(sprintf("| %s | %s | %s | %s |\n", rows[[k]][[1]], peer(extraDistr::qrayleigh),
               peer(VGAM::qrayleigh), signed(ours[[k]])))
+}
+
+# In this process: the package against the plain C loop, interleaved.
+dyn.load(c_loop)
+loop <- function(tail, p, s) .Call("vrx_bench_c_loop_r", tail, p, s)
+cat("\n| elements | function | sigma | vrx, ns | C loop, ns | vrx / C loop (median of rounds) | u + 0, ns |\n")
+cat("|---:|---|---|---:|---:|---:|---:|\n")
+for (n in c(1e6, 1e7)) {
+  u <- runif(n)
+  lu <- log(u)
+  s <- rep(2, n)
+  pairs <- list(
+    list("cdf_rayleigh_Pinv(u, sigma)", function(sg) cdf_rayleigh_Pinv(u, sg), "P"),
+    list("cdf_rayleigh_Qinv(u, sigma)", function(sg) cdf_rayleigh_Qinv(u, sg), "Q"),
+    list("vrx::qrayleigh(u, sigma)", function(sg) vrx::qrayleigh(u, sg), "P"),
+    list("vrx::qrayleigh(u, sigma, FALSE)", function(sg) vrx::qrayleigh(u, sg, FALSE), "Q"),
+    list("vrx::qrayleigh(log(u), sigma, FALSE, TRUE)", function(sg) vrx::qrayleigh(lu, sg, FALSE, TRUE), "Q"))
+  calls <- if (n < 1e7) 10 else 2
+  rounds <- 11
+  timed <- function(f) {  # after a collection, so that none falls on one subject's rounds
+    x <- f()
+    invisible(gc(full = TRUE))
+    start <- proc.time()[["elapsed"]]
+    for (call in seq_len(calls)) x <- f()
+    (proc.time()[["elapsed"]] - start) / (calls * n) * 1e9
+  }
+  for (pair in pairs) {
+    for (sigma in list(one = 2, array = s)) {
+      ours <- numeric(rounds)
+      theirs <- numeric(rounds)
+      floor <- numeric(rounds)
+      for (r in seq_len(rounds)) {
+        ours[r] <- timed(function() pair[[2]](sigma))
+        theirs[r] <- timed(function() loop(pair[[3]], u, sigma))
+        floor[r] <- timed(function() u + 0)
+      }
+      # The ratio within each round, where both ran under the same load.
+      cat(sprintf("| 10^%d | `%s` | %s | %.2f | %.2f | %.3f | %.2f |\n", round(log10(n)), pair[[1]],
+                  if (length(sigma) == 1) "one" else "array", median(ours), median(theirs),
+                  median(ours / theirs), median(floor)))
+    }
+  }
 }

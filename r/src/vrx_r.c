@@ -32,16 +32,15 @@ typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdi
 /* A missing value: R's NA, a NaN with a payload of its own. */
 static int is_na(double x) { return ISNAN(x) && R_IsNA(x); }
 
-/* y[i] = f(x[i % nx], s[i % ns]) for i < n by the library's kernel f, in runs
- * over which neither argument wraps around: one run when each is as long as
- * the result or of length 1. */
-static void recycle(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s,
-                    R_xlen_t ns) {
-  R_xlen_t i = 0;
-  R_xlen_t ix = 0;
-  R_xlen_t is = 0;
-  while (i < n) {
-    R_xlen_t run = n - i;
+/* y[i] = f(x[i % nx], s[i % ns]) for begin <= i < end by the library's
+ * kernel f, in runs over which neither argument wraps around. */
+static void recycle(kernel f, double* y, R_xlen_t begin, R_xlen_t end, const double* x, R_xlen_t nx,
+                    const double* s, R_xlen_t ns) {
+  R_xlen_t i = begin;
+  R_xlen_t ix = begin % nx;
+  R_xlen_t is = begin % ns;
+  while (i < end) {
+    R_xlen_t run = end - i;
     if (nx > 1 && nx - ix < run) {
       run = nx - ix;
     }
@@ -55,16 +54,32 @@ static void recycle(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t n
   }
 }
 
-/* After the kernel: NA where either argument is NA, and NaN where sigma is not
- * positive if positive_sigma is set (qrayleigh). Returns whether a NaN came
- * from arguments that are not NaN. */
-static int finish(double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s, R_xlen_t ns,
-                  int positive_sigma) {
+/* After the kernel, on the same elements: NA where either argument is NA,
+ * and NaN where sigma is not positive if positive_sigma is set (qrayleigh).
+ * Returns whether a NaN came from arguments that are not NaN. */
+static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const double* x, R_xlen_t nx,
+                  const double* s, R_xlen_t ns, int positive_sigma) {
   int nan_produced = 0;
   R_xlen_t i = 0;
-  R_xlen_t ix = 0;
-  R_xlen_t is = 0;
-  for (i = 0; i < n; ++i) {
+  R_xlen_t ix = begin % nx;
+  R_xlen_t is = begin % ns;
+  if ((nx == n || nx == 1) && (ns == n || ns == 1)) {
+    /* The usual case, in one pass that the compiler can vectorize: no NaN
+     * among the arguments or the results, and positive sigma where it must
+     * be. Then nothing is left to do. */
+    const R_xlen_t dx = nx > 1;
+    const R_xlen_t ds = ns > 1;
+    int any = 0;
+    for (i = begin; i < end; ++i) {
+      const double a = x[i * dx];
+      const double b = s[i * ds];
+      any |= (a != a) | (b != b) | (y[i] != y[i]) | (positive_sigma & !(b > 0));
+    }
+    if (!any) {
+      return 0;
+    }
+  }
+  for (i = begin; i < end; ++i) {
     const double a = x[ix];
     const double b = s[is];
     if (is_na(a) || is_na(b)) {
@@ -75,6 +90,21 @@ static int finish(double* y, R_xlen_t n, const double* x, R_xlen_t nx, const dou
     nan_produced |= ISNAN(y[i]) && !ISNAN(a) && !ISNAN(b);
     ix = ix + 1 == nx ? 0 : ix + 1;
     is = is + 1 == ns ? 0 : is + 1;
+  }
+  return nan_produced;
+}
+
+/* The result a block at a time, each finished while it is in the cache. */
+enum { kBlock = 2048 };
+
+static int fill(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s,
+                R_xlen_t ns, int positive_sigma) {
+  int nan_produced = 0;
+  R_xlen_t begin = 0;
+  for (begin = 0; begin < n; begin += kBlock) {
+    const R_xlen_t end = n - begin < kBlock ? n : begin + kBlock;
+    recycle(f, y, begin, end, x, nx, s, ns);
+    nan_produced |= finish(y, n, begin, end, x, nx, s, ns, positive_sigma);
   }
   return nan_produced;
 }
@@ -104,8 +134,7 @@ static SEXP quantile(SEXP p, SEXP sigma, kernel f, int positive_sigma) {
   PROTECT(p = coerceVector(p, REALSXP));
   PROTECT(sigma = coerceVector(sigma, REALSXP));
   PROTECT(result = allocVector(REALSXP, n));
-  recycle(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns);
-  if (finish(REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns, positive_sigma)) {
+  if (fill(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns, positive_sigma)) {
     warning("NaNs produced");
   }
   SHALLOW_DUPLICATE_ATTRIB(result, n == np ? p : sigma);
