@@ -18,7 +18,7 @@ set(BUILD_SHARED_LIBS OFF CACHE BOOL "WebAssembly modules are linked statically"
 # binaryen's wasm-opt whenever it finds one (beside clang or on PATH), and
 # the module's bytes would depend on what else the machine has installed and
 # which version. The objects are optimised by clang; the link only lays them
-# out, and the module is small (6 KB) and spends its time in libm, so
+# out, and the module is small (8.5 KB) and spends its time in libm, so
 # wasm-opt has little to gain.
 set(CMAKE_C_LINK_EXECUTABLE
   "<CMAKE_C_COMPILER> <CMAKE_C_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")

@@ -35,9 +35,12 @@ qrayleigh(p, sigma = 1, lower.tail = TRUE, log.p = FALSE)
   \code{sigma * sqrt(2) * sqrt(-lp)}; the lower tail
   \code{sigma * sqrt(2) * sqrt(-log(1 - exp(lp)))}, with \code{log(1 -
   exp(lp))} computed without cancellation or underflow, so that
-  \code{qrayleigh(-750, log.p = TRUE)} is 1.95e-163 and not 0. Both are within
-  the library's bound of a few ulps of the exact quantile for every
-  \code{lp} in [-1e300, 0]. \code{lp = 0} and \code{lp = -Inf} give the
+  \code{qrayleigh(-750, log.p = TRUE)} is 1.95e-163 and not 0, and
+  \code{qrayleigh(-2000, 1e300, log.p = TRUE)} is 7.2e-135. Both are within
+  the library's bound of a few ulps (6.06) of the exact quantile for every
+  \code{lp} in [-1e300, 0] and every positive \code{sigma}, wherever the
+  quantile is a normal number; a subnormal one is within an ulp, and only a
+  quantile below the least double is 0. \code{lp = 0} and \code{lp = -Inf} give the
   boundary values (\code{Inf} or \code{0}); \code{lp > 0} gives \code{NaN}.
 
   As in R's quantile functions, \code{sigma <= 0} and a probability outside

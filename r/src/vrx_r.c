@@ -64,16 +64,26 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
   R_xlen_t ix = begin % nx;
   R_xlen_t is = begin % ns;
   if ((nx == n || nx == 1) && (ns == n || ns == 1)) {
-    /* The usual case, in one pass that the compiler can vectorize: no NaN
+    /* The usual case, in passes that the compiler can vectorize: no NaN
      * among the arguments or the results, and positive sigma where it must
      * be. Then nothing is left to do. */
-    const R_xlen_t dx = nx > 1;
-    const R_xlen_t ds = ns > 1;
     int any = 0;
+    if (nx == 1) {
+      any |= x[0] != x[0];
+    } else {
+      for (i = begin; i < end; ++i) {
+        any |= x[i] != x[i];
+      }
+    }
+    if (ns == 1) {
+      any |= (s[0] != s[0]) | (positive_sigma & !(s[0] > 0));
+    } else {
+      for (i = begin; i < end; ++i) {
+        any |= (s[i] != s[i]) | (positive_sigma & !(s[i] > 0));
+      }
+    }
     for (i = begin; i < end; ++i) {
-      const double a = x[i * dx];
-      const double b = s[i * ds];
-      any |= (a != a) | (b != b) | (y[i] != y[i]) | (positive_sigma & !(b > 0));
+      any |= y[i] != y[i];
     }
     if (!any) {
       return 0;
@@ -94,8 +104,9 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
   return nan_produced;
 }
 
-/* The result a block at a time, each finished while it is in the cache. */
-enum { kBlock = 2048 };
+/* The result a block at a time, each finished while it is in the cache (the
+ * arguments and the result of a block, 24 KB, in L1). */
+enum { kBlock = 1024 };
 
 static int fill(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s,
                 R_xlen_t ns, int positive_sigma) {

@@ -71,8 +71,9 @@ test_that("log.p: the boundaries and the far tails", {
     expect_identical(bits(qrayleigh(c(0, 1), sigma, TRUE)), bits(c(0, Inf)))
   }
   # Large sigma and lp far below log(2^-1022): an ordinary number, not 0.
-  expect_equal(qrayleigh(-2000, 1e300, log.p = TRUE), 1e300 * sqrt(2) * exp(-1000),
-               tolerance = 1e-12)
+  x <- qrayleigh(-2000, 1e300, log.p = TRUE)
+  expect_gt(x, 1e-135)
+  expect_equal(x, exp(log(1e300) + log(2) / 2 - 1000), tolerance = 1e-12)
   # Below the smallest double: finite, where exp() would give Q = 0 and Inf.
   expect_equal(qrayleigh(-1e5, lower.tail = FALSE, log.p = TRUE), sqrt(2e5), tolerance = 1e-15)
   expect_equal(qrayleigh(-750, log.p = TRUE), 1.9523e-163, tolerance = 1e-4)
