@@ -318,14 +318,14 @@ static void check_log_upper_is_qinv(void) {
 /* lp = +-0 and -inf: the constants whatever sigma is, no flag, errno
  * untouched; lp > 0 and NaN: NaN; the sign of sigma otherwise. */
 static void check_log_boundaries(void) {
-  static const double sigmas[] = {1.0,       -1.0,    0.0,      -0.0,  HUGE_VAL, -HUGE_VAL,
-                                  0x1p-1074, DBL_MAX, -DBL_MAX, 1e300, NAN};
+  static const double sigmas[] = {1.0,       -1.0,    0.0,      -0.0,  HUGE_VAL,   -HUGE_VAL,
+                                  0x1p-1074, DBL_MAX, -DBL_MAX, 1e300, (double)NAN};
   static const struct {
     double lp;
     double lower;
     double upper;
   } boundaries[] = {{0.0, HUGE_VAL, 0.0}, {-0.0, HUGE_VAL, 0.0}, {-HUGE_VAL, 0.0, HUGE_VAL}};
-  static const double outside[] = {0x1p-1074, 1.0, HUGE_VAL, NAN};
+  static const double outside[] = {0x1p-1074, 1.0, HUGE_VAL, (double)NAN};
   size_t i = 0;
   size_t j = 0;
   for (j = 0; j < sizeof sigmas / sizeof *sigmas; ++j) {
