@@ -13,18 +13,24 @@ function moduleBytes() {
   return bytes;
 }
 
+// "a string", "an object", "an array", "a Float16Array", "undefined".
 function describe(x) {
-  if (x === null) return "null";
+  if (x === null || x === undefined) return String(x);
   if (Array.isArray(x)) return "an array";
-  return typeof x === "object" ? `a ${x.constructor?.name ?? "object"}` : `a ${typeof x}`;
+  const name = typeof x !== "object" ? typeof x
+    : x.constructor?.name && x.constructor !== Object ? x.constructor.name : "object";
+  return `${/^[aeiou]/i.test(name) ? "an" : "a"} ${name}`;
 }
 
-// Arrays and typed arrays of numbers (not of BigInts, not a DataView).
-function isArrayLike(x) {
-  if (Array.isArray(x)) return true;
-  return ArrayBuffer.isView(x) && !(x instanceof DataView) &&
-    !(x instanceof BigInt64Array) && !(x instanceof BigUint64Array);
-}
+const plural = (n, word) => `${n} ${word}${n === 1 ? "" : "s"}`;
+
+// The typed arrays the functions take, by their tag (also from another
+// realm): those of numbers that widen to double exactly. Float16Array, the
+// BigInt arrays and DataView are refused.
+const TYPED = new Set(["Float64Array", "Float32Array", "Int8Array", "Uint8Array", "Uint8ClampedArray",
+  "Int16Array", "Uint16Array", "Int32Array", "Uint32Array"]);
+const tag = (x) => (ArrayBuffer.isView(x) ? x[Symbol.toStringTag] : undefined);
+const isArrayLike = (x) => Array.isArray(x) || TYPED.has(tag(x));
 
 // The exported functions over one instance of the module. The scratch area
 // is fixed (the module's memory never grows), so the views made here stay
@@ -39,64 +45,69 @@ function bind(instance) {
   const scratchX = new Float64Array(e.memory.buffer, base + 16 * chunk, chunk);
 
   function quantile(name, probability, scalar, overChunk) {
-    const checkArray = (a, what) => {
+    // A typed array as it is; a plain array read whole, each element once,
+    // into a Float64Array, so that no getter runs once the scratch area is
+    // in use (a getter may itself call vrx).
+    const input = (a, what) => {
       if (!isArrayLike(a)) {
         throw new TypeError(`${name}: ${what} must be a number or an array of numbers, not ${describe(a)}`);
       }
-      if (Array.isArray(a)) {
-        for (let i = 0; i < a.length; ++i) {
-          if (typeof a[i] !== "number") {
-            throw new TypeError(`${name}: ${what}[${i}] is ${describe(a[i])}, not a number`);
-          }
+      if (!Array.isArray(a)) return a;
+      const copy = new Float64Array(a.length);
+      for (let i = 0; i < a.length; ++i) {
+        const v = a[i];
+        if (typeof v !== "number") {
+          throw new TypeError(`${name}: ${what}[${i}] is ${describe(v)}, not a number`);
         }
+        copy[i] = v;
       }
+      return copy;
     };
-    const load = (view, a, offset, m) => {
-      if (Array.isArray(a)) {
-        for (let i = 0; i < m; ++i) view[i] = a[offset + i];
-      } else {
-        view.set(a.subarray(offset, offset + m));  // float32 and integers widen exactly
-      }
+    // Whether writing out could change an input before it is read: they
+    // share memory, and are not the same Float64Array elements.
+    const overlaps = (a, out) => {
+      if (typeof a === "number" || a.buffer !== out.buffer) return false;
+      if (tag(a) === "Float64Array" && a.byteOffset === out.byteOffset) return false;
+      return a.byteOffset < out.byteOffset + out.byteLength && out.byteOffset < a.byteOffset + a.byteLength;
     };
     // Every call but the common one, (number, number), which the exported
-    // functions below make themselves.
+    // functions below make themselves. A number beside an array stands for
+    // each of its elements.
     return (p, sigma, out, count) => {
       if (count < 2 || count > 3) {
-        throw new TypeError(`${name} takes (${probability}, sigma) or (${probability}, sigma, out), not ${count} arguments`);
+        throw new TypeError(`${name} takes (${probability}, sigma) or (${probability}, sigma, out), not ${plural(count, "argument")}`);
       }
-      if (typeof p === "number") {
-        if (typeof sigma !== "number") {
-          throw new TypeError(`${name}: sigma must be a number when ${probability} is one, not ${describe(sigma)}`);
-        }
+      const pNumber = typeof p === "number";
+      const sNumber = typeof sigma === "number";
+      if (pNumber && sNumber) {
         if (out !== undefined) {
-          throw new TypeError(`${name}: out goes with an array of ${probability}`);
+          throw new TypeError(`${name}: out goes with an array of ${probability} or of sigma`);
         }
         return scalar(p, sigma);
       }
-      checkArray(p, probability);
-      const n = p.length;
-      const sigmaArray = typeof sigma !== "number";
-      if (sigmaArray) {
-        checkArray(sigma, "sigma");
-        if (sigma.length !== n) {
-          throw new RangeError(`${name}: sigma has ${sigma.length} elements and ${probability} ${n}`);
-        }
+      const ps = pNumber ? p : input(p, probability);
+      const ss = sNumber ? sigma : input(sigma, "sigma");
+      const n = pNumber ? ss.length : ps.length;
+      if (!pNumber && !sNumber && ss.length !== n) {
+        throw new RangeError(`${name}: sigma has ${plural(ss.length, "element")} and ${probability} ${n}`);
       }
-      if (out === undefined) {
-        out = new Float64Array(n);
-      } else if (!(out instanceof Float64Array)) {
+      if (out !== undefined && tag(out) !== "Float64Array") {
         throw new TypeError(`${name}: out must be a Float64Array, not ${describe(out)}`);
-      } else if (out.length !== n) {
-        throw new RangeError(`${name}: out has ${out.length} elements and ${probability} ${n}`);
       }
+      if (out !== undefined && out.length !== n) {
+        throw new RangeError(`${name}: out has ${plural(out.length, "element")} and the result ${n}`);
+      }
+      const x = out === undefined || overlaps(ps, out) || overlaps(ss, out) ? new Float64Array(n) : out;
+      if (pNumber) scratchP.fill(p, 0, Math.min(chunk, n));
       for (let offset = 0; offset < n; offset += chunk) {
         const m = Math.min(chunk, n - offset);
-        load(scratchP, p, offset, m);
-        if (sigmaArray) load(scratchS, sigma, offset, m);
-        overChunk(m, sigmaArray ? 1 : 0, sigmaArray ? 0 : sigma);
-        out.set(m === chunk ? scratchX : scratchX.subarray(0, m), offset);
+        if (!pNumber) scratchP.set(ps.subarray(offset, offset + m));  // float32 and integers widen exactly
+        if (!sNumber) scratchS.set(ss.subarray(offset, offset + m));
+        overChunk(m, sNumber ? 0 : 1, sNumber ? sigma : 0);
+        x.set(m === chunk ? scratchX : scratchX.subarray(0, m), offset);
       }
-      return out;
+      if (out !== undefined && x !== out) out.set(x);
+      return out ?? x;
     };
   }
 

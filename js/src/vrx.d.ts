@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
-/** Arrays of numbers that the functions take: typed arrays other than the BigInt ones, and plain arrays. */
+/**
+ * Arrays of numbers that the functions take: the typed arrays whose elements
+ * widen to double exactly (not Float16Array, not the BigInt arrays), and
+ * plain arrays.
+ */
 export type NumberArray =
-  | Float64Array
-  | Float32Array
-  | Int8Array
-  | Uint8Array
-  | Uint8ClampedArray
-  | Int16Array
-  | Uint16Array
-  | Int32Array
-  | Uint32Array
+  | Float64Array<ArrayBufferLike>
+  | Float32Array<ArrayBufferLike>
+  | Int8Array<ArrayBufferLike>
+  | Uint8Array<ArrayBufferLike>
+  | Uint8ClampedArray<ArrayBufferLike>
+  | Int16Array<ArrayBufferLike>
+  | Uint16Array<ArrayBufferLike>
+  | Int32Array<ArrayBufferLike>
+  | Uint32Array<ArrayBufferLike>
   | readonly number[];
 
 /**
@@ -21,12 +25,31 @@ export type NumberArray =
  * loses every digit of q below 1e-16.
  */
 export declare function cdfRayleighPinv(p: number, sigma: number): number;
-/** Element by element, into a new Float64Array, or into `out` (returned). */
+/**
+ * Element by element, into a new Float64Array; a number beside an array
+ * stands for each of its elements.
+ */
 export declare function cdfRayleighPinv(
   p: NumberArray,
   sigma: number | NumberArray,
-  out?: Float64Array,
-): Float64Array;
+): Float64Array<ArrayBuffer>;
+export declare function cdfRayleighPinv(p: number, sigma: NumberArray): Float64Array<ArrayBuffer>;
+/** Element by element into `out`, which is returned; it may share memory with an input. */
+export declare function cdfRayleighPinv<T extends Float64Array<ArrayBufferLike>>(
+  p: NumberArray,
+  sigma: number | NumberArray,
+  out: T,
+): T;
+export declare function cdfRayleighPinv<T extends Float64Array<ArrayBufferLike>>(
+  p: number,
+  sigma: NumberArray,
+  out: T,
+): T;
+/** Either form, for arguments typed as either. */
+export declare function cdfRayleighPinv(
+  p: number | NumberArray,
+  sigma: number | NumberArray,
+): number | Float64Array<ArrayBuffer>;
 
 /**
  * Upper-tail quantile of the Rayleigh distribution with scale sigma: the x
@@ -35,9 +58,28 @@ export declare function cdfRayleighPinv(
  * q = 1 gives +0 for every sigma; q outside [0, 1] or NaN gives NaN.
  */
 export declare function cdfRayleighQinv(q: number, sigma: number): number;
-/** Element by element, into a new Float64Array, or into `out` (returned). */
+/**
+ * Element by element, into a new Float64Array; a number beside an array
+ * stands for each of its elements.
+ */
 export declare function cdfRayleighQinv(
   q: NumberArray,
   sigma: number | NumberArray,
-  out?: Float64Array,
-): Float64Array;
+): Float64Array<ArrayBuffer>;
+export declare function cdfRayleighQinv(q: number, sigma: NumberArray): Float64Array<ArrayBuffer>;
+/** Element by element into `out`, which is returned; it may share memory with an input. */
+export declare function cdfRayleighQinv<T extends Float64Array<ArrayBufferLike>>(
+  q: NumberArray,
+  sigma: number | NumberArray,
+  out: T,
+): T;
+export declare function cdfRayleighQinv<T extends Float64Array<ArrayBufferLike>>(
+  q: number,
+  sigma: NumberArray,
+  out: T,
+): T;
+/** Either form, for arguments typed as either. */
+export declare function cdfRayleighQinv(
+  q: number | NumberArray,
+  sigma: number | NumberArray,
+): number | Float64Array<ArrayBuffer>;

@@ -11,7 +11,7 @@ rm -rf "$work" && mkdir -p "$work/project" && work=$(cd "$work" && pwd)
 (cd "$package" && npm pack --pack-destination "$work" --silent) >/dev/null
 tarball=$(ls "$work"/vrx-*.tgz)
 contents=$(tar -tzf "$tarball" | sort | tr '\n' ' ')
-expected="package/LICENSE package/README.md package/dist/vrx.cjs package/dist/vrx.d.cts package/dist/vrx.d.mts package/dist/vrx.mjs package/package.json "
+expected="package/LICENSE package/README.md package/dist/vrx.cjs package/dist/vrx.d.cts package/dist/vrx.d.mts package/dist/vrx.js package/dist/vrx.mjs package/package.json "
 [ "$contents" = "$expected" ] || { echo "FAIL: the tarball holds: $contents" >&2; exit 1; }
 cd "$work/project"
 printf '{ "name": "consumer", "version": "1.0.0", "private": true }\n' > package.json

@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { test } from "node:test";
+import vm from "node:vm";
 import { Worker } from "node:worker_threads";
 
 import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
@@ -119,6 +120,96 @@ test("arrays of every length about a chunk, a last chunk of one, one-element sig
         `${fn.name}([${p}], [${sigma}])`);
     }
   }
+});
+
+test("a number beside an array stands for each element, in either place", () => {
+  const rows = fixture();
+  const p = Float64Array.from(rows, (r) => r[0]);
+  const s = Float64Array.from(rows, (r) => r[1]);
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    for (const q of [1e-6, 0, 1, 0.5, NaN, -0.25]) {
+      const got = fn(q, s);
+      assert.ok(got instanceof Float64Array && got.length === s.length);
+      s.forEach((si, i) => assert.ok(same(got[i], fn(q, si)), `${fn.name}(${q}, [${si}])`));
+      const into = new Float64Array(s.length);
+      assert.equal(fn(q, Array.from(s), into), into);
+      assert.deepEqual(Array.from(into, bits), Array.from(got, bits));
+    }
+    const sigma = s[17];
+    assert.deepEqual(Array.from(fn(p, sigma), bits), Array.from(p, (pi) => bits(fn(pi, sigma))));
+  }
+});
+
+test("an out sharing memory with an input, at any offset, as separate arrays", () => {
+  const n = 2 * 4096 + 7;
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    for (const shift of [1, 3, 4096, -1, -5]) {
+      const buffer = new Float64Array(n + 5 + Math.abs(shift));
+      buffer.forEach((_, i) => { buffer[i] = ((i * 0.6180339887) % 1) || 0.5; });
+      const from = Math.max(0, -shift);
+      const p = buffer.subarray(from, from + n);
+      const want = fn(Float64Array.from(p), 2);
+      const out = buffer.subarray(from + shift, from + shift + n);
+      fn(p, 2, out);
+      assert.deepEqual(Array.from(out, bits), Array.from(want, bits), `${fn.name}, out shifted by ${shift}`);
+      // sigma shares the out's memory too, as a Float32Array over its bytes
+      const sigmas = Float64Array.from({ length: n }, (_, i) => 1 + (i % 5));
+      const sigmaWant = fn(want.map((x) => Math.min(0.9, Math.abs(x) % 1) || 0.5), sigmas);
+      const both = Float64Array.from(sigmas);
+      fn(want.map((x) => Math.min(0.9, Math.abs(x) % 1) || 0.5), both, both);  // in place over sigma
+      assert.deepEqual(Array.from(both, bits), Array.from(sigmaWant, bits));
+    }
+  }
+});
+
+test("a plain array's getters run before the call uses the module, even if they call vrx", () => {
+  const n = 5000;
+  const p = Array.from({ length: n }, (_, i) => (i + 0.5) / n);
+  const tricky = p.slice();
+  Object.defineProperty(tricky, 3, { get: () => { cdfRayleighPinv(new Float64Array(6000).fill(0.25), 9); return p[3]; } });
+  const want = cdfRayleighPinv(p, 2);
+  for (const fn of [cdfRayleighPinv]) {
+    assert.deepEqual(Array.from(fn(tricky, 2), bits), Array.from(want, bits));
+  }
+  const sneaky = [0.5, 0.25];
+  let reads = 0;
+  Object.defineProperty(sneaky, 1, { get: () => (++reads === 1 ? 0.25 : "0.25") });
+  assert.equal(bits(cdfRayleighPinv(sneaky, 1)[1]), bits(cdfRayleighPinv(0.25, 1)));  // read once
+  assert.equal(reads, 1);
+});
+
+test("error messages read as sentences", () => {
+  const messages = [
+    [() => cdfRayleighPinv(undefined, 1), /p must be a number or an array of numbers, not undefined$/],
+    [() => cdfRayleighPinv({}, 1), /not an object$/],
+    [() => cdfRayleighPinv(new Map(), 1), /not a Map$/],
+    [() => cdfRayleighQinv([0.5], new DataView(new ArrayBuffer(8))), /sigma must be .*, not a DataView$/],
+    [() => cdfRayleighPinv([0.1, 0.2], [1]), /sigma has 1 element and p 2$/],
+    [() => cdfRayleighPinv([0.1], 1, new Float64Array(2)), /out has 2 elements and the result 1$/],
+    [() => cdfRayleighPinv(0.5), /not 1 argument$/],
+    [() => cdfRayleighPinv(), /not 0 arguments$/],
+    [() => cdfRayleighPinv([0.5, null], 1), /p\[1\] is null, not a number$/],
+  ];
+  for (const [call, message] of messages) assert.throws(call, message, call.toString());
+  if (typeof Float16Array === "function") {
+    assert.throws(() => cdfRayleighPinv(new Float16Array(2), 1), /not a Float16Array$/);
+  }
+});
+
+test("the classic script defines the global vrx; no build awaits at the top level", () => {
+  const dist = new URL("../dist/", import.meta.url);
+  for (const file of ["vrx.mjs", "vrx.cjs", "vrx.js"]) {
+    assert.doesNotMatch(readFileSync(new URL(file, dist), "utf8"), /\bawait\b/, file);
+  }
+  const context = vm.createContext({});  // another realm: its own typed arrays
+  vm.runInContext(readFileSync(new URL("vrx.js", dist), "utf8"), context);
+  const rows = fixture().slice(0, 300);
+  for (const [p, sigma, P, Q] of rows) {
+    assert.ok(same(context.vrx.cdfRayleighPinv(p, sigma), P) && same(context.vrx.cdfRayleighQinv(p, sigma), Q));
+  }
+  const p = Float64Array.from(rows, (r) => r[0]);
+  assert.deepEqual(Array.from(context.vrx.cdfRayleighPinv(p, 2), bits), Array.from(cdfRayleighPinv(p, 2), bits));
+  assert.ok(Object.isFrozen(context.vrx));
 });
 
 test("the CommonJS and ES modules give the same bits", () => {
