@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 // vrx: the Rayleigh quantile functions of the vrx C library, compiled to
-// WebAssembly. The module's bytes are embedded below: loading reads no file
+// WebAssembly. The module's bytes are embedded below (base64): loading reads no file
 // and fetches nothing, and the module imports nothing.
 
-const wasmHex = "@VRX_WASM_HEX@";
+const wasmBase64 = "@VRX_WASM_BASE64@";
 
+// The module's bytes from their base64 (RFC 4648, padded), decoded here
+// rather than by atob, which not every realm has.
 function moduleBytes() {
-  const bytes = new Uint8Array(wasmHex.length / 2);
-  for (let i = 0; i < bytes.length; ++i) {
-    bytes[i] = parseInt(wasmHex.substr(2 * i, 2), 16);
+  const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const value = new Uint8Array(128);
+  for (let i = 0; i < 64; ++i) value[alphabet.charCodeAt(i)] = i;
+  const text = wasmBase64;
+  const padding = text.endsWith("==") ? 2 : text.endsWith("=") ? 1 : 0;
+  const bytes = new Uint8Array((text.length / 4) * 3 - padding);
+  for (let i = 0, j = 0; i < text.length; i += 4) {
+    const n = (value[text.charCodeAt(i)] << 18) | (value[text.charCodeAt(i + 1)] << 12) |
+      (value[text.charCodeAt(i + 2)] << 6) | value[text.charCodeAt(i + 3)];
+    bytes[j++] = n >> 16;
+    if (j < bytes.length) bytes[j++] = (n >> 8) & 255;
+    if (j < bytes.length) bytes[j++] = n & 255;
   }
   return bytes;
 }

@@ -265,6 +265,12 @@ test("the module imports nothing, exports what it should, and its memory cannot 
       "vrx_cdf_rayleigh_Qinv", "vrx_chunk", "vrx_scratch"]);
     const { exports } = new WebAssembly.Instance(module, {});
     assert.throws(() => exports.memory.grow(1), RangeError);
+    // Each build embeds exactly the module's bytes, as padded base64.
+    for (const file of ["vrx.mjs", "vrx.cjs", "vrx.js"]) {
+      const text = readFileSync(new URL(`../dist/${file}`, import.meta.url), "utf8");
+      const embedded = /const wasmBase64 = "([A-Za-z0-9+/]*={0,2})";/.exec(text)[1];
+      assert.ok(Buffer.from(embedded, "base64").equals(readFileSync(process.env.VRX_WASM)), file);
+    }
   });
 
 // Where the JavaScript peer (stdlib-js's Rayleigh quantile) goes wrong: vrx
