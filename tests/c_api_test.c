@@ -8,6 +8,7 @@
  */
 #include <vrx/cdf_rayleigh.h>
 
+#include "table.h"
 #include "ulp.h"
 
 #include <math.h>
@@ -26,13 +27,9 @@ static int check(const char* what, double got, double expected) {
   return 0;
 }
 
-/* Rows "P|Q p sigma exact" (hex floats); '#' starts a comment line. */
+/* The rows of the reference table. */
 static int check_reference(const char* path) {
-  char line[256];
-  char tail = 0;
-  char p[64];
-  char sigma[64];
-  char exact[64];
+  struct vrx_row r;
   int rows = 0;
   int failures = 0;
   double worst = 0.0;
@@ -41,21 +38,15 @@ static int check_reference(const char* path) {
     fprintf(stderr, "cannot read %s\n", path);
     return 1;
   }
-  while (fgets(line, sizeof line, in) != NULL) {
-    double got = 0.0;
-    double x = 0.0;
-    double err = 0.0;
-    if (line[0] == '#' || sscanf(line, " %c %63s %63s %63s", &tail, p, sigma, exact) != 4) {
-      continue;
-    }
-    got = (tail == 'P' ? vrx_cdf_rayleigh_Pinv : vrx_cdf_rayleigh_Qinv)(strtod(p, NULL),
-                                                                        strtod(sigma, NULL));
-    x = strtod(exact, NULL);
-    err = vrx_ulp_error(got, x);
+  while (vrx_read_row(in, &r)) {
+    const double got =
+        (r.tail == 'P' ? vrx_cdf_rayleigh_Pinv : vrx_cdf_rayleigh_Qinv)(r.p, r.sigma);
+    const double err = vrx_ulp_error(got, r.exact);
     worst = err > worst ? err : worst;
     ++rows;
     if (!(err <= vrx_ulp_bound)) {
-      fprintf(stderr, "%cinv(%s, %s) = %a, exact %s: %.3f ulp\n", tail, p, sigma, got, exact, err);
+      fprintf(stderr, "%cinv(%a, %a) = %a, exact %a: %.3f ulp\n", r.tail, r.p, r.sigma, got,
+              r.exact, err);
       ++failures;
     }
   }

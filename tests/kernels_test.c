@@ -19,6 +19,7 @@
 #include <vrx/cdf_rayleigh.h>
 
 #include "rayleigh_kernels.h"
+#include "table.h"
 #include "ulp.h"
 
 #include <errno.h>
@@ -33,16 +34,12 @@
 #define MAX_INPUTS 4096
 
 typedef double (*scalar_fn)(double, double);
-typedef void (*array_fn)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
-                         ptrdiff_t);
-typedef void (*float_fn)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
-                         ptrdiff_t);
 
 struct tail {
   const char* name;
   scalar_fn f;
-  array_fn array;
-  float_fn array_float;
+  vrx_cdf_rayleigh_kernel array;
+  vrx_cdf_rayleigh_kernel_float array_float;
 };
 
 static const int kModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
@@ -104,11 +101,7 @@ static int gather(const char* path) {
       HUGE_VAL, -HUGE_VAL, 0x1p-1022};
   static const double sigmas[] = {1.0,       -1.0,   0.0,       -0.0,    HUGE_VAL, -HUGE_VAL,
                                   0x1p-1074, 1e-310, 0x1p-1022, DBL_MAX, -DBL_MAX, 0x1p1023};
-  char line[256];
-  char tail = 0;
-  char p[64];
-  char sigma[64];
-  char exact[64];
+  struct vrx_row r;
   uint64_t state = 7;
   size_t i = 0;
   size_t j = 0;
@@ -117,10 +110,8 @@ static int gather(const char* path) {
     fprintf(stderr, "cannot read %s\n", path);
     return 1;
   }
-  while (fgets(line, sizeof line, in) != NULL) {
-    if (line[0] != '#' && sscanf(line, " %c %63s %63s %63s", &tail, p, sigma, exact) == 4) {
-      add(strtod(p, NULL), strtod(sigma, NULL));
-    }
+  while (vrx_read_row(in, &r)) {
+    add(r.p, r.sigma);
   }
   fclose(in);
   for (i = 0; i < sizeof probabilities / sizeof *probabilities; ++i) {
@@ -256,13 +247,9 @@ static void check_kernels(void) {
   fesetround(saved);
 }
 
-/* Rows "P|Q lp sigma exact" of the log-probability table. */
+/* The rows of the log-probability table, lp in place of p. */
 static void check_log_table(const char* path) {
-  char line[256];
-  char tail = 0;
-  char lp[64];
-  char sigma[64];
-  char exact[64];
+  struct vrx_row r;
   int rows = 0;
   double worst = 0.0;
   FILE* in = fopen(path, "r");
@@ -271,25 +258,17 @@ static void check_log_table(const char* path) {
     ++failures;
     return;
   }
-  while (fgets(line, sizeof line, in) != NULL) {
-    double got = 0.0;
-    double x = 0.0;
-    double err = 0.0;
-    double bound = 0.0;
-    if (line[0] == '#' || sscanf(line, " %c %63s %63s %63s", &tail, lp, sigma, exact) != 4) {
-      continue;
-    }
-    got = (tail == 'P' ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log)(
-        strtod(lp, NULL), strtod(sigma, NULL));
-    x = strtod(exact, NULL);
-    err = vrx_ulp_error(got, x);
+  while (vrx_read_row(in, &r)) {
+    const double got =
+        (r.tail == 'P' ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log)(r.p, r.sigma);
+    const double err = vrx_ulp_error(got, r.exact);
     /* A subnormal or zero quantile: its neighbourhood on the subnormal grid. */
-    bound = fabs(x) < DBL_MIN ? 1.0 : vrx_ulp_bound_log;
+    const double bound = fabs(r.exact) < DBL_MIN ? 1.0 : vrx_ulp_bound_log;
     worst = err > worst ? err : worst;
     ++rows;
-    if (!(err <= bound) || (x != 0.0 && got == 0.0)) {
-      fprintf(stderr, "%cinv_log(%s, %s) = %a, exact %s: %.3f ulp\n", tail, lp, sigma, got, exact,
-              err);
+    if (!(err <= bound) || (r.exact != 0.0 && got == 0.0)) {
+      fprintf(stderr, "%cinv_log(%a, %a) = %a, exact %a: %.3f ulp\n", r.tail, r.p, r.sigma, got,
+              r.exact, err);
       ++failures;
     }
   }
@@ -376,7 +355,7 @@ static void check_log_arrays(void) {
   }
   for (t = 0; t < 2; ++t) {
     const scalar_fn f = t == 0 ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log;
-    const array_fn array =
+    const vrx_cdf_rayleigh_kernel array =
         t == 0 ? vrx_cdf_rayleigh_Pinv_log_array : vrx_cdf_rayleigh_Qinv_log_array;
     array(n, P + n - 1, -1, S, 1, X, 1);
     for (i = 0; i < n; ++i) {

@@ -186,9 +186,6 @@ static size_t* broadcast_size(const mxArray* a, const mxArray* b, size_t* ndims)
   return dims;
 }
 
-typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
-                       ptrdiff_t);
-
 /* x = f(p, s) over the result, with implicit expansion. Element k of the
  * result reads element k of an input of the result's size, element 0 of a
  * scalar, and otherwise the element whose subscripts are the result's with
@@ -196,8 +193,8 @@ typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdi
  * walked as runs along the first one, after merging each dimension into the
  * one before wherever both inputs continue there as they would in one, so
  * that a run is as long as the two inputs' layouts allow. */
-static void expand(kernel f, const double* p, const mxArray* pa, const double* s, const mxArray* sa,
-                   const size_t* dims, size_t ndims, size_t n, double* x) {
+static void expand(vrx_cdf_rayleigh_kernel f, const double* p, const mxArray* pa, const double* s,
+                   const mxArray* sa, const size_t* dims, size_t ndims, size_t n, double* x) {
   const size_t np = mxGetNumberOfElements(pa);
   const size_t ns = mxGetNumberOfElements(sa);
   if ((np == n || np == 1) && (ns == n || ns == 1)) {

@@ -26,16 +26,13 @@
 
 #include "rayleigh_kernels.h"
 
-typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
-                       ptrdiff_t);
-
 /* A missing value: R's NA, a NaN with a payload of its own. */
 static int is_na(double x) { return ISNAN(x) && R_IsNA(x); }
 
 /* y[i] = f(x[i % nx], s[i % ns]) for begin <= i < end by the library's
  * kernel f, in runs over which neither argument wraps around. */
-static void recycle(kernel f, double* y, R_xlen_t begin, R_xlen_t end, const double* x, R_xlen_t nx,
-                    const double* s, R_xlen_t ns) {
+static void recycle(vrx_cdf_rayleigh_kernel f, double* y, R_xlen_t begin, R_xlen_t end,
+                    const double* x, R_xlen_t nx, const double* s, R_xlen_t ns) {
   R_xlen_t i = begin;
   R_xlen_t ix = begin % nx;
   R_xlen_t is = begin % ns;
@@ -108,8 +105,8 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
  * arguments and the result of a block, 24 KB, in L1). */
 enum { kBlock = 1024 };
 
-static int fill(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, const double* s,
-                R_xlen_t ns, int positive_sigma) {
+static int fill(vrx_cdf_rayleigh_kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx,
+                const double* s, R_xlen_t ns, int positive_sigma) {
   int nan_produced = 0;
   R_xlen_t begin = 0;
   for (begin = 0; begin < n; begin += kBlock) {
@@ -120,7 +117,7 @@ static int fill(kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx, c
   return nan_produced;
 }
 
-static SEXP quantile(SEXP p, SEXP sigma, kernel f, int positive_sigma) {
+static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f, int positive_sigma) {
   R_xlen_t np = 0;
   R_xlen_t ns = 0;
   R_xlen_t n = 0;

@@ -28,15 +28,11 @@
 
 #include "rayleigh_kernels.h"
 
-typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
-                       ptrdiff_t);
-typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
-                             ptrdiff_t);
-
 /* out[i] = f(p[i], sigma[i]) over n strided elements, by the library's
  * kernel. NumPy's steps are in bytes, and those of aligned arrays are whole
  * elements; any others take the kernel one element at a time. */
-static void apply(kernel f, char** args, const npy_intp* dimensions, const npy_intp* steps) {
+static void apply(vrx_cdf_rayleigh_kernel f, char** args, const npy_intp* dimensions,
+                  const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(double);
   if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0) {
@@ -51,7 +47,7 @@ static void apply(kernel f, char** args, const npy_intp* dimensions, const npy_i
 }
 
 /* The same on float32: the inputs widened exactly, the result rounded once. */
-static void apply_float(kernel_float f, char** args, const npy_intp* dimensions,
+static void apply_float(vrx_cdf_rayleigh_kernel_float f, char** args, const npy_intp* dimensions,
                         const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(float);
@@ -68,49 +64,51 @@ static void apply_float(kernel_float f, char** args, const npy_intp* dimensions,
 
 enum { kBlock = 256 };
 
+/* Whether the block of m elements from `start` can go to the kernel as it
+ * is: whole-element steps, one loc that is 0 and one scale that is positive,
+ * and every q in [0, 1]. Quiet comparisons: a NaN raises no invalid flag. */
+static int plain_block(char** args, const npy_intp* steps, npy_intp start, npy_intp m) {
+  const npy_intp size = (npy_intp)sizeof(double);
+  if (steps[0] % size != 0 || steps[3] % size != 0 || steps[1] != 0 || steps[2] != 0 ||
+      !(*(const double*)args[1] == 0) || !isgreater(*(const double*)args[2], 0.0)) {
+    return 0;
+  }
+  for (npy_intp i = 0; i < m; ++i) {
+    const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
+    if (!(isgreaterequal(qi, 0.0) && islessequal(qi, 1.0))) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
 /* out[i] = loc[i] + f(q[i], scale[i]), NaN where q is outside [0, 1] or
  * scale is not positive, with no floating-point flag for those; loc = 0
- * leaves the result's bits alone. A block of elements at a time: where every
- * element is valid and loc is 0 (the common case), the kernel runs on the
- * arrays themselves; otherwise on copies, the invalid elements as q = 0, a
- * boundary that calls no math function. */
-static void apply_loc_scale(kernel f, char** args, const npy_intp* dimensions,
+ * leaves the result's bits alone. A block of elements at a time: a plain
+ * block (the usual call) goes to the kernel in place; any other through
+ * copies, the invalid elements as q = 0, a boundary that calls no math
+ * function. */
+static void apply_loc_scale(vrx_cdf_rayleigh_kernel f, char** args, const npy_intp* dimensions,
                             const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(double);
-  const int whole = steps[0] % size == 0 && steps[2] % size == 0 && steps[3] % size == 0;
   double q[kBlock];
   double scale[kBlock];
   double x[kBlock];
   char valid[kBlock];
   for (npy_intp start = 0; start < n; start += kBlock) {
     const npy_intp m = n - start < kBlock ? n - start : kBlock;
-    int plain = whole;
-    if (steps[1] == 0 && steps[2] == 0) { /* one loc and one scale: the usual call */
-      const double* qs = (const double*)(args[0] + start * steps[0]);
-      const npy_intp step = steps[0] / size;
-      plain &= *(const double*)args[1] == 0 && isgreater(*(const double*)args[2], 0.0);
-      for (npy_intp i = 0; plain && i < m; ++i) {
-        plain = isgreaterequal(qs[i * step], 0.0) && islessequal(qs[i * step], 1.0);
-      }
-    } else {
-      plain = 0;
-    }
-    for (npy_intp i = 0; !plain && i < m; ++i) {
-      const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
-      const double si = *(const double*)(args[2] + (start + i) * steps[2]);
-      /* Quiet comparisons: a NaN argument raises no invalid flag. */
-      valid[i] = (char)(isgreater(si, 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0));
-    }
-    if (plain) {
-      f(m, (const double*)(args[0] + start * steps[0]), steps[0] / size,
-        (const double*)(args[2] + start * steps[2]), steps[2] / size,
+    if (plain_block(args, steps, start, m)) {
+      f(m, (const double*)(args[0] + start * steps[0]), steps[0] / size, (const double*)args[2], 0,
         (double*)(args[3] + start * steps[3]), steps[3] / size);
       continue;
     }
     for (npy_intp i = 0; i < m; ++i) {
-      q[i] = valid[i] ? *(const double*)(args[0] + (start + i) * steps[0]) : 0.0;
+      const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
       scale[i] = *(const double*)(args[2] + (start + i) * steps[2]);
+      valid[i] =
+          (char)(isgreater(scale[i], 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0));
+      q[i] = valid[i] ? qi : 0.0;
     }
     f(m, q, 1, scale, 1, x, 1);
     for (npy_intp i = 0; i < m; ++i) {
