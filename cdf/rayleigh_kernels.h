@@ -34,12 +34,14 @@ extern "C" {
 #define VRX_KERNEL_NOEXCEPT
 #endif
 
-/* The kernels' types, for the bindings that choose one at run time. */
+/* The kernels' types, for the bindings that choose one at run time.
+ * NOLINTBEGIN(modernize-use-using): also C */
 typedef void (*vrx_cdf_rayleigh_kernel)(ptrdiff_t n, const double* p, ptrdiff_t ps,
                                         const double* sigma, ptrdiff_t ss, double* x, ptrdiff_t xs);
 typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdiff_t ps,
                                               const float* sigma, ptrdiff_t ss, float* x,
                                               ptrdiff_t xs);
+/* NOLINTEND(modernize-use-using) */
 
 void vrx_cdf_rayleigh_Pinv_array(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma,
                                  ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
