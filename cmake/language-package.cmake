@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Shared by the language packages (python/, octave/, r/): each is its
+# Shared by the language packages (octave/, r/): each is its
 # folder's own files with the library's source and header added, staged into
 # the build by cmake/stage-package.cmake and packed from there, and each is
 # checked against the C library's own values.
 
-# Sets VAR to what staging the package PACKAGE (python, octave or r) reads:
+# Sets VAR to what staging the package PACKAGE (octave or r) reads:
 # every file of its folder, the library's source and header, and the files
 # that hold the version, the date and the flags. Globbed, and globbed again
 # at build time, so that a file added to a package is staged without a

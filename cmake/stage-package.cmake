@@ -1,19 +1,20 @@
 # SPDX-License-Identifier: MIT
 # Stages a language package: its folder's files, with the library's source
 # and header added where that package compiles them, and the release's facts
-# filled in. The one way the library's source reaches the Python, Octave and
-# R packages; the repository keeps no copy of it in their folders.
+# filled in. The one way the library's source reaches the Octave and R
+# packages; the repository keeps no copy of it in their folders. (The Python
+# package is built by the project's CMake itself: pyproject.toml.)
 #
 #   cmake -P cmake/stage-package.cmake PACKAGE DEST
 #
-# PACKAGE is python, octave, r or js (whose build adds the WebAssembly
+# PACKAGE is octave, r or js (whose build adds the WebAssembly
 # module). DEST is the folder to write (made afresh),
 # or, ending in .tar.gz, the archive to pack with the folder as vrx/ in it
 # (Octave's pkg install takes such an archive). In every staged file the
 # placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@ and @VRX_IEEE_FLAGS@ become
 # the version, the release date and the IEEE flags (cmake/ieee-flags.cmake).
 # What a package leaves out is its ecosystem's own business (R's
-# .Rbuildignore, Python's MANIFEST.in); only the repository's checks and
+# .Rbuildignore, npm's files); only the repository's checks and
 # build files are left out here.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
@@ -32,19 +33,14 @@ math(EXPR at "${at} + 2")
 list(SUBLIST args ${at} -1 args)
 list(LENGTH args count)
 if(NOT count EQUAL 2)
-  message(FATAL_ERROR "usage: cmake -P cmake/stage-package.cmake python|octave|r|js DEST")
+  message(FATAL_ERROR "usage: cmake -P cmake/stage-package.cmake octave|r|js DEST")
 endif()
 list(GET args 0 package)
 list(GET args 1 dest)
 get_filename_component(dest ${dest} ABSOLUTE)
 
 # Where the library's source and header go, and what stays behind.
-if(package STREQUAL "python")
-  set(library_dir cdf)
-  set(header_dir include/vrx)
-  set(license LICENSE)
-  set(left_out "^CMakeLists\\.txt$" "(^|/)__pycache__/" "^build/" "^dist/" "\\.egg-info/")
-elseif(package STREQUAL "octave")
+if(package STREQUAL "octave")
   set(library_dir src)
   set(header_dir src/vrx)
   set(license COPYING)
@@ -62,7 +58,7 @@ elseif(package STREQUAL "js")
   set(license LICENSE)
   set(left_out "^CMakeLists\\.txt$" "^write-module\\.cmake$" "(^|/)node_modules/" "^dist/")
 else()
-  message(FATAL_ERROR "stage-package: no package '${package}' (python, octave, r or js)")
+  message(FATAL_ERROR "stage-package: no package '${package}' (octave, r or js)")
 endif()
 
 if(dest MATCHES "\\.tar\\.gz$")

@@ -7,21 +7,11 @@ lazy, xarray keeps its dims."""
 
 import numpy as np
 import pytest
+from conftest import same_bits
 
 import vrx
 
 INF, NAN = np.inf, np.nan
-ULP_BOUND = 5.12
-
-
-def bits(x):
-    return np.asarray(x, dtype=np.float64).view(np.uint64)
-
-
-def same_bits(got, expected):
-    got, expected = np.asarray(got, dtype=np.float64), np.asarray(expected, dtype=np.float64)
-    return got.shape == expected.shape and bool(
-        ((bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))).all())
 
 
 PAIRS = [(vrx.rayleigh.ppf, vrx.cdf_rayleigh_Pinv, "ppf"),
@@ -159,3 +149,34 @@ def test_the_help_examples_run():
         assert test.examples, f"{name} has no example"
         runner.run(test)
     assert runner.failures == 0
+
+
+@pytest.mark.parametrize("args, kwds, loc, scale", [
+    ((), {}, 0, 1), ((1.5,), {}, 1.5, 1), ((1.5, 2.0), {}, 1.5, 2.0),
+    ((), {"scale": 2.0}, 0, 2.0), ((0.0,), {"scale": [1.0, 3.0]}, 0.0, [1.0, 3.0])])
+def test_the_frozen_form(args, kwds, loc, scale):
+    """rayleigh(loc, scale) freezes as SciPy's does: ppf and isf give the bits
+    of the unfrozen calls, args and kwds are what it was called with."""
+    frozen = vrx.rayleigh(*args, **kwds)
+    q = np.array([0.0, 1e-300, 0.25, 0.5, 1.0, 1.5, NAN])
+    for name in ("ppf", "isf"):
+        assert same_bits(getattr(frozen, name)(q[:, None]),
+                         getattr(vrx.rayleigh, name)(q[:, None], loc, scale))
+    assert type(frozen.isf(0.5)) is type(vrx.rayleigh.isf(0.5, loc, scale))
+    assert (frozen.args, frozen.kwds, frozen.dist) == (args, kwds, vrx.rayleigh)
+    stats = pytest.importorskip("scipy.stats")
+    theirs = stats.rayleigh(*args, **kwds)
+    assert (theirs.args, theirs.kwds) == (frozen.args, frozen.kwds)
+
+
+def test_what_vrx_does_not_offer():
+    for owner in (vrx.rayleigh, vrx.rayleigh(scale=2.0)):
+        for name in ("cdf", "rvs", "pdf", "mean"):
+            with pytest.raises(AttributeError, match=f"no attribute '{name}'.*ppf and isf"):
+                getattr(owner, name)
+    with pytest.raises(TypeError, match=r"rayleigh\(loc=0, scale=1\)"):
+        vrx.rayleigh(0.0, 1.0, 2.0)
+    with pytest.raises(TypeError):
+        vrx.rayleigh(shape=2.0)
+    assert repr(vrx.rayleigh(1.0, scale=2.0)) == "vrx.rayleigh(loc=1.0, scale=2.0)"
+    assert "loc=0, scale=1" in str(__import__("inspect").signature(vrx.rayleigh))

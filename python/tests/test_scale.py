@@ -19,20 +19,11 @@ import time
 
 import numpy as np
 import pytest
+from conftest import same_bits
 
 import vrx
 
 FUNCTIONS = [vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv]
-
-
-def bits(x):
-    return np.asarray(x, dtype=np.float64).view(np.uint64)
-
-
-def same_bits(got, expected):
-    got, expected = np.asarray(got), np.asarray(expected)
-    return got.shape == expected.shape and bool(
-        ((bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))).all())
 
 
 def inputs(n=100_000):

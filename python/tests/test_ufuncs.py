@@ -4,11 +4,12 @@ invalid flag through np.errstate, ufunc behaviour (broadcasting, out=, where=,
 casting, scalars), bit-for-bit agreement with the C library loaded through
 ctypes, and agreement with SciPy within the error bound."""
 
-import ctypes
-import os
+import subprocess
+import sys
 
 import numpy as np
 import pytest
+from conftest import bits
 
 import vrx
 
@@ -18,10 +19,6 @@ DBL_MAX = np.finfo(np.float64).max
 DENORM_MIN = np.nextafter(0.0, 1.0)
 SIGMAS = [1.0, -1.0, 0.0, -0.0, INF, -INF, NAN, DENORM_MIN, DBL_MAX, -DBL_MAX]
 ULP_BOUND = 5.12  # against a reference rounded to binary64 (tools/ulp.h)
-
-
-def bits(x):
-    return np.asarray(x, dtype=np.float64).view(np.uint64)
 
 
 @pytest.mark.parametrize(
@@ -121,20 +118,55 @@ def test_float32_loop(fn):
         if want is None:
             want = fn(p32.astype(np.float64), np.float64(sigma)).astype(np.float32)
         assert np.array_equal(got.view(np.uint32), want.view(np.uint32))
-    # A float64 array beside it, or a Python scalar alone, keeps float64.
     assert fn(p32, s32.astype(np.float64)).dtype == np.float64
-    assert type(fn(np.float32(0.5), 2.0)) is np.float64
 
 
-def c_library():
-    path = os.environ.get("VRX_LIBRARY")
-    if not path:
-        pytest.skip("VRX_LIBRARY (the built libvrx shared library) is not set")
-    lib = ctypes.CDLL(path)
-    for name in ("vrx_cdf_rayleigh_Pinv", "vrx_cdf_rayleigh_Qinv"):
-        getattr(lib, name).restype = ctypes.c_double
-        getattr(lib, name).argtypes = [ctypes.c_double, ctypes.c_double]
-    return lib
+FLOAT_OPERANDS = [np.float32(0.5), np.float64(0.5), 0.5, np.array([0.5], np.float32),
+                  np.array([0.5]), np.array(0.5, np.float32)]
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+@pytest.mark.parametrize("p", FLOAT_OPERANDS, ids=repr)
+@pytest.mark.parametrize("sigma", FLOAT_OPERANDS, ids=repr)
+def test_floating_types_resolve_as_numpys_own(fn, p, sigma):
+    """Floating operands take the loop that NumPy's own float32/float64 ufuncs
+    take, by the rules of the NumPy running: value-based casting on 1.x,
+    NEP 50's weak Python scalars on 2.x (np.float32 beside a Python float
+    stays float32 there, and becomes float64 on 1.x)."""
+    want = np.arctan2(p, sigma)
+    got = fn(p, sigma)
+    assert type(got) is type(want) and np.asarray(got).dtype == np.asarray(want).dtype
+
+
+ORDER_PROBE = """
+import sys
+import numpy as np
+import vrx
+kinds = [np.True_, np.array([True]), np.int8(1), np.array([1], np.int8), np.array(1, np.int16),
+         np.float32(0.5), np.array([0.5], np.float32), np.array(0.5, np.float32), 0.5, 1]
+calls = [(i, j) for i in range(len(kinds)) for j in range(len(kinds))]
+if sys.argv[1] == "reversed":
+    calls.reverse()
+found = {(i, j): str(np.asarray(vrx.cdf_rayleigh_Pinv(kinds[i], kinds[j])).dtype) for i, j in calls}
+print(sorted(found.items()))
+"""
+
+
+def test_the_loop_does_not_depend_on_what_came_before():
+    """NumPy caches a resolved loop by the operands' DTypes, alike for a NumPy
+    scalar and an array: the loop of a call must not depend on which calls
+    came before (np.True_ once made bool arrays take the float32 loop)."""
+    runs = [subprocess.run([sys.executable, "-c", ORDER_PROBE, order], capture_output=True,
+                           text=True, check=True).stdout for order in ("forward", "reversed")]
+    assert runs[0] == runs[1]
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_an_explicit_loop_is_honoured(fn):
+    p = np.array([0.25, 0.5])
+    assert fn(p, 2.0, dtype=np.float32).dtype == np.float32
+    assert fn(p.astype(np.float32), 2.0, signature="dd->d").dtype == np.float64
+    assert fn(np.array([0, 1], np.int8), 2.0, dtype=np.float32).dtype == np.float32
 
 
 def random_inputs(n):
@@ -147,9 +179,8 @@ def random_inputs(n):
 
 
 @pytest.mark.parametrize("name", ["Pinv", "Qinv"])
-def test_bit_for_bit_the_c_library(name):
-    lib = c_library()
-    c_fn = getattr(lib, "vrx_cdf_rayleigh_" + name)
+def test_bit_for_bit_the_c_library(name, libvrx):
+    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
     fn = getattr(vrx, "cdf_rayleigh_" + name)
     p, sigma = random_inputs(200_000)
     with np.errstate(all="ignore"):

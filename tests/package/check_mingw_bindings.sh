@@ -7,17 +7,17 @@
 # dllimport (the link fails with "undefined reference to __imp_...").
 #   Octave: the staged src/Makefile, run with a stand-in mkoctfile that
 #           compiles with mingw (Debian's Octave headers);
-#   R:      src/Makevars.in's PKG_CPPFLAGS, read by make (R's headers);
-#   Python: setup.py's macros and flags, read from its Extension; no Windows
-#           Python headers are at hand, so a probe that includes the header
-#           and calls both functions stands in for the glue.
+#   R:      src/Makevars.in's PKG_CPPFLAGS, read by make (R's headers).
+# (The Python extension is a target of the project's CMake, compiled from the
+# static library's objects, whose public VRX_STATIC keeps the declarations
+# plain.)
 # usage: check_mingw_bindings.sh SOURCE_DIR WORK_DIR
 set -eu
 src=$(cd "$1" && pwd) work=$2
 cc=x86_64-w64-mingw32-gcc cxx=x86_64-w64-mingw32-g++
 rm -rf "$work" && mkdir -p "$work" && work=$(cd "$work" && pwd)
 status=0
-for package in octave r python; do
+for package in octave r; do
   cmake -P "$src/cmake/stage-package.cmake" $package "$work/$package"
 done
 
@@ -54,29 +54,6 @@ r_include=$(R CMD config --cppflags)
   done
 )
 objects="$objects $(ls "$work"/r/src/*.o | tr '\n' ' ')"
-
-echo "== Python: setup.py's macros and flags with mingw"
-python_flags=$(cd "$work/python" && /usr/bin/python3 -c '
-import setuptools, sys
-def setup(ext_modules, **_):
-    e = ext_modules[0]
-    print(" ".join(["-D" + n + ("=" + v if v else "") for n, v in e.define_macros]
-                   + ["-I" + d for d in e.include_dirs[:2]] + e.extra_compile_args))
-setuptools.setup = setup
-exec(open("setup.py").read())')
-printf '#include <vrx/cdf_rayleigh.h>\n#include "rayleigh_kernels.h"\ndouble probe(double p, double* x) { vrx_cdf_rayleigh_Pinv_array(1, &p, 0, &p, 0, x, 1); return vrx_cdf_rayleigh_Pinv(p, 1.0) + vrx_cdf_rayleigh_Qinv(p, 1.0); }\n' \
-  > "$work/python/probe.c"
-(
-  cd "$work/python"
-  # shellcheck disable=SC2086
-  $cc $python_flags -c probe.c -o probe.o
-  for f in cdf/*.cpp; do
-    name=$(basename "$f" .cpp)
-    # shellcheck disable=SC2086
-    $cxx $python_flags -c "$f" -o "$name.o"
-  done
-)
-objects="$objects $(ls "$work"/python/*.o | tr '\n' ' ')"
 
 for object in $objects; do
   if x86_64-w64-mingw32-nm "$object" | grep '__imp_vrx_'; then

@@ -10,6 +10,7 @@ give those results rounded once to float32).
 
     rayleigh.ppf(q, loc=0, scale=1)   as scipy.stats.rayleigh.ppf
     rayleigh.isf(q, loc=0, scale=1)   as scipy.stats.rayleigh.isf
+    rayleigh(loc=0, scale=1)          frozen, with .ppf(q) and .isf(q)
 
 the subset of scipy.stats.rayleigh that the library computes, with SciPy's
 names, keywords and conventions.
@@ -17,8 +18,10 @@ names, keywords and conventions.
 
 from __future__ import annotations
 
-from typing import TYPE_CHECKING, Any, Union, overload
+import inspect
+from typing import TYPE_CHECKING, Any, Dict, Tuple, Union, overload
 
+from ._version import __version__ as __version__
 from ._vrx import cdf_rayleigh_Pinv, cdf_rayleigh_Qinv, rayleigh_isf, rayleigh_ppf
 
 if TYPE_CHECKING:
@@ -28,7 +31,18 @@ if TYPE_CHECKING:
     from ._vrx import _Array, _Scalar
 
 __all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Qinv", "rayleigh"]
-__version__ = "@VRX_VERSION@"
+
+
+_OFFERED = "vrx offers the quantiles ppf and isf only"
+
+
+def _missing(owner: str, name: str) -> AttributeError:
+    return AttributeError(f"{owner} has no attribute {name!r}: {_OFFERED} "
+                          f"(scipy.stats.rayleigh has the rest of the distribution)")
+
+
+def _loc_scale(loc: Any = 0, scale: Any = 1) -> Tuple[Any, Any]:
+    return loc, scale
 
 
 class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
@@ -96,6 +110,83 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
         7.433844377699677
         """
         return rayleigh_isf(q, loc, scale)
+
+    if TYPE_CHECKING:
+
+        def __call__(
+            self, loc: Union[_Scalar, _Array] = ..., scale: Union[_Scalar, _Array] = ...
+        ) -> rayleigh_frozen: ...
+
+    else:
+
+        def __call__(self, *args, **kwds):
+            """The distribution frozen at loc and scale, as scipy.stats.rayleigh(loc,
+            scale) is: ``vrx.rayleigh(loc=0, scale=1).ppf(q)`` is
+            ``vrx.rayleigh.ppf(q, loc, scale)``, bit for bit.
+
+            >>> import vrx
+            >>> float(vrx.rayleigh(scale=2.0).ppf(0.75))
+            3.330218444630791
+            """
+            return rayleigh_frozen(self, *args, **kwds)
+
+        __call__.__signature__ = inspect.Signature(
+            [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)]
+            + [inspect.Parameter(n, inspect.Parameter.POSITIONAL_OR_KEYWORD, default=d)
+               for n, d in (("loc", 0), ("scale", 1))])
+
+        def __getattr__(self, name):
+            raise _missing("vrx.rayleigh", name)
+
+    def __repr__(self) -> str:
+        return "vrx.rayleigh"
+
+
+class rayleigh_frozen:  # pylint: disable=invalid-name
+    """The Rayleigh distribution with its loc and scale fixed, as SciPy's frozen
+    distributions are: ``ppf(q)`` and ``isf(q)`` give the bits of
+    ``dist.ppf(q, *args, **kwds)`` and ``dist.isf(q, *args, **kwds)``, where
+    ``args`` and ``kwds`` are what the distribution was called with."""
+
+    dist: rayleigh_gen
+    args: Tuple[Any, ...]
+    kwds: Dict[str, Any]
+
+    def __init__(self, dist: rayleigh_gen, *args: Any, **kwds: Any) -> None:
+        try:
+            _loc_scale(*args, **kwds)
+        except TypeError:
+            raise TypeError(f"vrx.rayleigh(loc=0, scale=1) takes no {args!r}, {kwds!r}") from None
+        self.dist, self.args, self.kwds = dist, args, kwds
+
+    @overload
+    def ppf(self, q: _Scalar) -> np.float64: ...
+
+    @overload
+    def ppf(self, q: Union[_Scalar, _Array]) -> npt.NDArray[np.float64]: ...
+
+    def ppf(self, q: Any) -> Any:
+        """The x with Pr(X <= x) = q: ``dist.ppf(q, loc, scale)``."""
+        return self.dist.ppf(q, *self.args, **self.kwds)
+
+    @overload
+    def isf(self, q: _Scalar) -> np.float64: ...
+
+    @overload
+    def isf(self, q: Union[_Scalar, _Array]) -> npt.NDArray[np.float64]: ...
+
+    def isf(self, q: Any) -> Any:
+        """The x with Pr(X > x) = q: ``dist.isf(q, loc, scale)``."""
+        return self.dist.isf(q, *self.args, **self.kwds)
+
+    if not TYPE_CHECKING:
+
+        def __getattr__(self, name):
+            raise _missing("a frozen vrx.rayleigh", name)
+
+    def __repr__(self) -> str:
+        loc, scale = _loc_scale(*self.args, **self.kwds)
+        return f"vrx.rayleigh(loc={loc!r}, scale={scale!r})"
 
 
 rayleigh = rayleigh_gen()

@@ -19,7 +19,10 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+/* The C API of NumPy 1.24 and later, none of what NumPy 2 removed: built on
+ * NumPy 2's headers, the extension runs on every NumPy from 1.24 on. */
 #define NPY_NO_DEPRECATED_API NPY_1_7_API_VERSION
+#define NPY_TARGET_VERSION NPY_1_24_API_VERSION
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
@@ -152,11 +155,19 @@ static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* st
 }
 
 /*
- * NumPy picks the first loop that every input casts to safely, and bool,
- * int8 and int16 cast safely to float32. Those arrays took the float64 loop
- * before there was a float32 one, and keep it: the float32 loop serves only
- * where every input array is floating (a Python scalar beside a float32
- * array counts for nothing, as in np.sqrt).
+ * Which loop serves. The float32 loop takes float16 and float32 operands;
+ * integer and boolean arrays take the float64 loop, also those that cast
+ * safely to float32 (bool, int8, int16), as before the float32 loop; a
+ * Python scalar counts by NumPy's own rule (value-based on NumPy 1.x, weak on
+ * NumPy 2, as for np.arctan2). An explicit dtype= or signature= is honoured.
+ *
+ * NumPy caches the loop it resolves by the operands' DTypes, in which a
+ * NumPy scalar, a 0-d and an n-d array of one dtype are alike: so the choice
+ * must be made from the DTypes alone, never from the number of dimensions.
+ * NumPy 2 asks a promoter, which sees DTypes only, and tells a Python scalar
+ * (an abstract DType) from a NumPy one. NumPy 1.x calls the resolver below,
+ * and calls it for each call that mixes scalars with arrays, where it casts
+ * by value; there the 0-d operands count for nothing.
  */
 static int resolve_quantile(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** operands,
                             PyObject* type_tup, PyArray_Descr** out_dtypes) {
@@ -166,8 +177,10 @@ static int resolve_quantile(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayOb
   if (type_tup != NULL || out_dtypes[0]->type_num != NPY_FLOAT) {
     return 0;
   }
+  const int scalars_only = PyArray_NDIM(operands[0]) == 0 && PyArray_NDIM(operands[1]) == 0;
   for (int i = 0; i < 2; ++i) {
-    if (PyArray_NDIM(operands[i]) > 0 && !PyTypeNum_ISFLOAT(PyArray_DESCR(operands[i])->type_num)) {
+    if ((scalars_only || PyArray_NDIM(operands[i]) > 0) &&
+        !PyTypeNum_ISFLOAT(PyArray_DESCR(operands[i])->type_num)) {
       for (int k = 0; k < 3; ++k) {
         Py_DECREF(out_dtypes[k]);
         out_dtypes[k] = PyArray_DescrFromType(NPY_DOUBLE);
@@ -177,6 +190,90 @@ static int resolve_quantile(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayOb
   }
   return 0;
 }
+
+#ifdef NPY_2_0_API_VERSION
+/* The DType class of a built-in type number (the class of its descriptor). */
+static PyArray_DTypeMeta* dtype_class(int type_num) {
+  PyArray_Descr* descr = PyArray_DescrFromType(type_num);
+  PyArray_DTypeMeta* dtype = (PyArray_DTypeMeta*)Py_TYPE(descr);
+  Py_INCREF(dtype);
+  Py_DECREF(descr);
+  return dtype;
+}
+
+/* NumPy 2's promoter for the operands' DTypes without a loop of their own:
+ * float32 where every operand is float16, float32 or a Python scalar and
+ * one at least is not a Python scalar, float64 for the other real types, the
+ * signature's DType where one is given. Other types are left as they are, to
+ * find no loop. */
+static int promote_quantile(PyObject* ufunc, PyArray_DTypeMeta* const op_dtypes[],
+                            PyArray_DTypeMeta* const signature[],
+                            PyArray_DTypeMeta* new_op_dtypes[]) {
+  (void)ufunc;
+  PyArray_DTypeMeta* given = signature[0]   ? signature[0]
+                             : signature[1] ? signature[1]
+                                            : signature[2];
+  int type_num = NPY_FLOAT;
+  int concrete = 0;
+  for (int i = 0; i < 2 && given == NULL; ++i) {
+    const int t = op_dtypes[i]->type_num;
+    if (op_dtypes[i]->flags & NPY_DT_ABSTRACT) {
+      continue;
+    }
+    concrete = 1;
+    if (t == NPY_HALF || t == NPY_FLOAT) {
+      continue;
+    }
+    if (t == NPY_BOOL || PyTypeNum_ISINTEGER(t) || t == NPY_DOUBLE) {
+      type_num = NPY_DOUBLE;
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        new_op_dtypes[k] = k < 2 ? op_dtypes[k] : signature[k];
+        Py_XINCREF(new_op_dtypes[k]);
+      }
+      return 0;
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    new_op_dtypes[k] = given ? given : dtype_class(concrete ? type_num : NPY_DOUBLE);
+    if (given) {
+      Py_INCREF(given);
+    }
+  }
+  return 0;
+}
+
+/* Registers the promoter for every combination of DTypes (NumPy 2 only; the
+ * entry's slot in NumPy's API table, as NumPy's own npy_2_compat.h reaches
+ * the API of NumPy 2 from an extension that also runs on NumPy 1.x). */
+static int add_promoter(PyObject* ufunc) {
+  typedef int add_promoter_fn(PyObject*, PyObject*, PyObject*);
+  if (PyArray_RUNTIME_VERSION < NPY_2_0_API_VERSION) {
+    return 0;
+  }
+  /* Function and object pointers converted through unions, as ISO C has no
+   * cast between them (POSIX makes them the same size). */
+  const union {
+    void* object;
+    add_promoter_fn* function;
+  } add = {PyUFunc_API[44]};
+  const union {
+    PyArrayMethod_PromoterFunction* function;
+    void* object;
+  } promote = {promote_quantile};
+  PyObject* any = PyTuple_Pack(3, Py_None, Py_None, Py_None);
+  PyObject* promoter = PyCapsule_New(promote.object, "numpy._ufunc_promoter", NULL);
+  const int failed = any == NULL || promoter == NULL || add.function(ufunc, any, promoter) < 0;
+  Py_XDECREF(any);
+  Py_XDECREF(promoter);
+  return failed ? -1 : 0;
+}
+#else
+static int add_promoter(PyObject* ufunc) {
+  (void)ufunc;
+  return 0;
+}
+#endif
 
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
  * and the module keep pointers to these tables, which the NumPy and CPython
@@ -271,6 +368,10 @@ static int add_ufunc(PyObject* module, PyUFuncGenericFunction* loops, char* type
   }
   if (type_resolver != NULL) {
     ((PyUFuncObject*)ufunc)->type_resolver = type_resolver;
+    if (add_promoter(ufunc) < 0) {
+      Py_DECREF(ufunc);
+      return -1;
+    }
   }
   if (PyModule_AddObject(module, name, ufunc) < 0) {
     Py_DECREF(ufunc);

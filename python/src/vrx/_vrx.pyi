@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Types of the extension module: the ufuncs, typed by what they return, so
-# that a checker sees np.float64 for scalars, NDArray[np.float64] for arrays,
-# NDArray[np.float32] for float32 arrays, and refuses a string.
-from typing import Any, Protocol, Sequence, Union, overload
+# Types of the extension module: the ufuncs, each an np.ufunc typed by what
+# it returns, so that a checker sees np.float64 for scalars,
+# NDArray[np.float64] for arrays, NDArray[np.float32] for float32 arrays,
+# refuses a string, and takes them where an np.ufunc is asked for. As in
+# NumPy's own stubs, the typed __call__ narrows ufunc's (*args, **kwargs).
+from typing import Any, Sequence, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -16,18 +18,10 @@ _Array = Union[
     Sequence[Sequence[float]],
 ]
 
-class _Quantile(Protocol):
+class _Quantile(np.ufunc):
     """A ufunc of (probability, sigma): the float64 loop, and a float32 one."""
 
-    @property
-    def nin(self) -> int: ...
-    @property
-    def nout(self) -> int: ...
-    @property
-    def types(self) -> list[str]: ...
-    @property
-    def __name__(self) -> str: ...
-    @overload
+    @overload  # type: ignore[override]
     def __call__(  # type: ignore[misc]
         self,
         p: npt.NDArray[np.float32],
@@ -42,10 +36,10 @@ class _Quantile(Protocol):
         self, p: Union[_Scalar, _Array], sigma: Union[_Scalar, _Array], /, **kwargs: Any
     ) -> npt.NDArray[np.float64]: ...
 
-class _LocScale(Protocol):
+class _LocScale(np.ufunc):
     """A ufunc of (q, loc, scale), float64."""
 
-    @overload
+    @overload  # type: ignore[override]
     def __call__(
         self, q: _Scalar, loc: _Scalar, scale: _Scalar, /, **kwargs: Any
     ) -> np.float64: ...

@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+"""What the tests share: bit comparisons, with NaN equal to NaN, and the C
+library itself through ctypes (VRX_LIBRARY names the built libvrx)."""
+
+import ctypes
+import os
+
+import numpy as np
+import pytest
+
+
+def bits(x):
+    """The float64 values of x as their unsigned bit patterns."""
+    return np.asarray(x, dtype=np.float64).view(np.uint64)
+
+
+def same_bits(got, expected):
+    """Same shape and, element by element, the same bits or both NaN; compared
+    in got's dtype (the unsigned view of its width)."""
+    got = np.asarray(got)
+    expected = np.asarray(expected, dtype=got.dtype if got.dtype.kind == "f" else np.float64)
+    got = got.astype(expected.dtype)
+    if got.shape != expected.shape:
+        return False
+    unsigned = f"u{got.itemsize}"
+    return bool(((got.view(unsigned) == expected.view(unsigned))
+                 | (np.isnan(got) & np.isnan(expected))).all())
+
+
+@pytest.fixture(scope="session")
+def libvrx():
+    """The C library, its two functions typed; the test is skipped without it."""
+    path = os.environ.get("VRX_LIBRARY")
+    if not path:
+        pytest.skip("VRX_LIBRARY (the built libvrx shared library) is not set")
+    lib = ctypes.CDLL(path)
+    for name in ("vrx_cdf_rayleigh_Pinv", "vrx_cdf_rayleigh_Qinv"):
+        getattr(lib, name).restype = ctypes.c_double
+        getattr(lib, name).argtypes = [ctypes.c_double, ctypes.c_double]
+    return lib
