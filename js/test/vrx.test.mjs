@@ -245,13 +245,15 @@ test("bad input: TypeError and RangeError, never a coerced string", () => {
   assert.throws(() => cdfRayleighPinv("0.5", 1), /cdfRayleighPinv: p must be a number or an array of numbers, not a string/);
 });
 
-test("each worker thread has an instance of its own, with the same bits", async () => {
+test("each worker thread has an instance of its own, with the same bits, messaged at once", async () => {
   const rows = fixture().slice(0, 1000);
-  const worker = new Worker(new URL("worker.mjs", import.meta.url), { workerData: rows });
-  const [pinv, qinv] = await new Promise((resolve, reject) => {
+  const worker = new Worker(new URL("worker.mjs", import.meta.url));
+  const answer = new Promise((resolve, reject) => {
     worker.once("message", resolve);
     worker.once("error", reject);
   });
+  worker.postMessage(rows);  // before the worker can have loaded the package
+  const [pinv, qinv] = await answer;
   await worker.terminate();
   rows.forEach(([, , P, Q], i) => assert.ok(same(pinv[i], P) && same(qinv[i], Q), `row ${i}`));
 });

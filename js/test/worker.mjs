@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A worker thread: loads the package in its own context and sends back the
-// results for the rows it was given.
-import { parentPort, workerData } from "node:worker_threads";
+// A worker thread: loads the package in its own context and answers the
+// rows it is sent (the test sends them as soon as it starts the worker).
+import { parentPort } from "node:worker_threads";
 
 import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
 
-const p = Float64Array.from(workerData, (r) => r[0]);
-const sigma = Float64Array.from(workerData, (r) => r[1]);
-parentPort.postMessage([cdfRayleighPinv(p, sigma), cdfRayleighQinv(p, sigma)]);
+parentPort.once("message", (rows) => {
+  const p = Float64Array.from(rows, (r) => r[0]);
+  const sigma = Float64Array.from(rows, (r) => r[1]);
+  parentPort.postMessage([cdfRayleighPinv(p, sigma), cdfRayleighQinv(p, sigma)]);
+});
