@@ -13,9 +13,8 @@ import time
 
 import numpy as np
 import scipy
-from scipy.stats import rayleigh
-
 import vrx
+from scipy.stats import rayleigh
 
 
 def main():

@@ -11,8 +11,9 @@
 # module). DEST is the folder to write (made afresh),
 # or, ending in .tar.gz, the archive to pack with the folder as vrx/ in it
 # (Octave's pkg install takes such an archive). In every staged file the
-# placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@ and @VRX_IEEE_FLAGS@ become
-# the version, the release date and the IEEE flags (cmake/ieee-flags.cmake).
+# placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@, @VRX_IEEE_FLAGS@ and
+# @VRX_CXX_FLAGS@ become the version, the release date, the IEEE flags and
+# those of the C++ sources (cmake/ieee-flags.cmake).
 # What a package leaves out is its ecosystem's own business (R's
 # .Rbuildignore, npm's files); only the repository's checks and
 # build files are left out here.
@@ -70,6 +71,7 @@ else()
 endif()
 
 list(JOIN VRX_IEEE_FLAGS " " ieee_flags)
+list(JOIN VRX_CXX_FLAGS " " cxx_flags)
 function(stage_file from to)
   get_filename_component(dir ${dest}/${to} DIRECTORY)
   file(COPY ${from} DESTINATION ${dir})
@@ -83,6 +85,7 @@ function(stage_file from to)
     string(REPLACE "@VRX_VERSION@" "${VRX_VERSION}" content "${content}")
     string(REPLACE "@VRX_RELEASE_DATE@" "${VRX_RELEASE_DATE}" content "${content}")
     string(REPLACE "@VRX_IEEE_FLAGS@" "${ieee_flags}" content "${content}")
+    string(REPLACE "@VRX_CXX_FLAGS@" "${cxx_flags}" content "${content}")
     file(WRITE ${dest}/${to} "${content}")
   endif()
 endfunction()
@@ -117,10 +120,21 @@ endif()
 if(license)
   stage_file(${top}/LICENSE ${license})
 endif()
-# R's tests check the log-probability quantiles against the MPFR table.
+# The tables the package's tests share with the other languages' (the worked
+# values, the error bounds), and R's MPFR table of the log-probability
+# quantiles, put where each package's tests look for them.
+set(tables worked-values.txt ulp-bounds.txt)
 if(package STREQUAL "r")
-  stage_file(${top}/tests/data/logp-reference.txt tests/testthat/logp-reference.txt)
+  set(tables_dir tests/testthat)
+  list(APPEND tables logp-reference.txt)
+elseif(package STREQUAL "js")
+  set(tables_dir test/data)
+else()
+  set(tables)
 endif()
+foreach(table IN LISTS tables)
+  stage_file(${top}/tests/data/${table} ${tables_dir}/${table})
+endforeach()
 
 if(DEFINED archive)
   # Sorted names and one time stamp: the same archive from the same commit.

@@ -28,8 +28,10 @@
  * bits (2^-11 u) plus, for the product, the final one to binary64 (u): the
  * bound only shrinks.
  */
-static const double vrx_ulp_bound_true = 1.0 + 3.62;  /* k = 1 */
-static const double vrx_ulp_bound = 1.0 + 3.62 + 0.5; /* against a rounded reference */
+/* vrx_ulp_bound_true (k = 1) and vrx_ulp_bound (against a rounded reference)
+ * are the numbers of tests/data/ulp-bounds.txt, which every language's tests
+ * read; CMake writes them into ulp_bounds.h. */
+#include "ulp_bounds.h"
 
 /*
  * The same for the quantiles from a log-probability lp (rayleigh_kernels.h).
@@ -42,8 +44,7 @@ static const double vrx_ulp_bound = 1.0 + 3.62 + 0.5; /* against a rounded refer
  * ulps for k = 1. Below log(2^-1022) the root is e^(lp/2) from one exp of an
  * exactly reduced argument: 2k + 2.62 ulps.
  */
-static const double vrx_ulp_bound_log_true = 1.0 + 1.0 / 0.6931471805599453 + 3.62;
-static const double vrx_ulp_bound_log = 1.0 + 1.0 / 0.6931471805599453 + 3.62 + 0.5;
+/* (vrx_ulp_bound_log_true and vrx_ulp_bound_log, from ulp_bounds.h.) */
 
 /*
  * Error of `got` in units in the last place of `exact`:

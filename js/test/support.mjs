@@ -62,3 +62,13 @@ export function fixture() {
     .filter((line) => line)
     .map((line) => line.split(" ").map(fromBits));
 }
+
+// The rows of a table in test/data (the project's tests/data, staged), its
+// comment lines left out.
+export function table(name) {
+  return readFileSync(new URL(`data/${name}`, import.meta.url), "utf8").split("\n")
+    .filter((line) => line && !line.startsWith("#")).map((line) => line.split(" "));
+}
+
+export const ULP_BOUNDS = Object.fromEntries(table("ulp-bounds.txt").map(([name, v]) => [name, Number(v)]));
+export const WORKED_VALUES = table("worked-values.txt").map(([tail, ...v]) => [tail, ...v.map(Number)]);

@@ -12,12 +12,11 @@ import vm from "node:vm";
 import { Worker } from "node:worker_threads";
 
 import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
-import { bits, fixture, referenceTable, same, ulps } from "./support.mjs";
+import { ULP_BOUNDS, WORKED_VALUES, bits, fixture, referenceTable, same, ulps } from "./support.mjs";
 
 const require = createRequire(import.meta.url);
 const cjs = require("vrx");
 const SIGMAS = [1, -1, 0, -0, Infinity, -Infinity, NaN, 5e-324, Number.MAX_VALUE, -Number.MAX_VALUE];
-const ULP_BOUND = 5.12;  // against the exact value rounded to binary64
 
 test("the boundaries: +Infinity and +0 (never -0) whatever sigma holds", () => {
   const cases = [
@@ -34,12 +33,10 @@ test("the boundaries: +Infinity and +0 (never -0) whatever sigma holds", () => {
 });
 
 test("the documented values and the C contract outside (0, 1)", () => {
-  const near = (got, want) => assert.ok(Math.abs(got - want) <= 1e-11 * Math.abs(want), `${got} vs ${want}`);
-  near(cdfRayleighPinv(0.5, 1), 1.17741002252);
-  near(cdfRayleighQinv(0.25, 2), 3.33021844463);
-  near(cdfRayleighPinv(1e-300, 1), 1.41421356237e-150);
-  near(cdfRayleighQinv(5e-324, 1), 38.5860096906);
-  near(cdfRayleighPinv(0.5, -1), -1.17741002252);
+  for (const [tail, p, sigma, want, tolerance] of WORKED_VALUES) {
+    const got = (tail === "P" ? cdfRayleighPinv : cdfRayleighQinv)(p, sigma);
+    assert.ok(Math.abs(got - want) <= tolerance * Math.abs(want), `${tail}inv(${p}, ${sigma}) = ${got}, not ${want}`);
+  }
   assert.equal(bits(cdfRayleighPinv(0.5, -0)), bits(-0));
   assert.equal(cdfRayleighPinv(0.5, Infinity), Infinity);
   for (const p of [1.5, -0.25, -Infinity, Infinity, NaN]) {
@@ -56,7 +53,7 @@ test("within the ulp bound of the reference table", { skip: !process.env.VRX_REF
     const got = (tail === "P" ? cdfRayleighPinv : cdfRayleighQinv)(p, sigma);
     const err = ulps(got, exact);
     worst = Math.max(worst, err);
-    assert.ok(err <= ULP_BOUND, `${tail}inv(${p}, ${sigma}) = ${got}, exact ${exact}: ${err} ulp`);
+    assert.ok(err <= ULP_BOUNDS.bound, `${tail}inv(${p}, ${sigma}) = ${got}, exact ${exact}: ${err} ulp`);
   }
   console.log(`worst error on ${rows.length} reference rows: ${worst.toFixed(3)} ulp`);
 });
@@ -281,10 +278,10 @@ test("the inputs where stdlib-js's quantile fails: vrx gets them right", async (
   const { default: peer } = await import("@stdlib/stats-base-dists-rayleigh-quantile");
   const cases = [
     ["Pinv(-0, 1)", cdfRayleighPinv(-0, 1), peer(-0, 1), (x) => bits(x) === bits(0)],
-    ["Pinv(0.5, 1e154)", cdfRayleighPinv(0.5, 1e154), peer(0.5, 1e154), (x) => Math.abs(x / 1.1774100225154747e154 - 1) < 1e-15],
+    ["Pinv(0.5, 1e154)", cdfRayleighPinv(0.5, 1e154), peer(0.5, 1e154), (x) => Math.abs(x / 1.1774100225154748e154 - 1) < 1e-15],
     ["Pinv(0.5, 1.5e308)", cdfRayleighPinv(0.5, 1.5e308), peer(0.5, 1.5e308), Number.isFinite],
     ["Pinv(0.5, 1e-162)", cdfRayleighPinv(0.5, 1e-162), peer(0.5, 1e-162), (x) => Math.abs(x / 1.1774100225154747e-162 - 1) < 1e-15],
-    ["Pinv(0.5, 5e-324)", cdfRayleighPinv(0.5, 5e-324), peer(0.5, 5e-324), (x) => x === 5e-324],
+    ["Pinv(0.5, 5e-324)", cdfRayleighPinv(0.5, 5e-324), peer(0.5, 5e-324), (x) => x === Number.MIN_VALUE],
     ["Qinv(1e-12, 1) against quantile(1 - 1e-12)", cdfRayleighQinv(1e-12, 1), peer(1 - 1e-12, 1), (x) => Math.abs(x - 7.433844377699677) <= 2e-15],
     ["Qinv(1e-300, 1) against quantile(1 - 1e-300)", cdfRayleighQinv(1e-300, 1), peer(1 - 1e-300, 1), (x) => Math.abs(x - 37.169221888498384) <= 1e-14],
   ];

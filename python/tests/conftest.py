@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""What the tests share: bit comparisons, with NaN equal to NaN, and the C
-library itself through ctypes (VRX_LIBRARY names the built libvrx)."""
+"""What the tests share: bit comparisons, with NaN equal to NaN, the C
+library itself through ctypes (VRX_LIBRARY names the built libvrx), and the
+project's tables of worked values and error bounds (tests/data, in the
+repository and in the sdist)."""
 
 import ctypes
 import os
+import pathlib
 
 import numpy as np
 import pytest
@@ -38,3 +41,17 @@ def libvrx():
         getattr(lib, name).restype = ctypes.c_double
         getattr(lib, name).argtypes = [ctypes.c_double, ctypes.c_double]
     return lib
+
+
+DATA = pathlib.Path(__file__).resolve().parents[2] / "tests" / "data"
+
+
+def rows(name):
+    """The rows of a table in tests/data, its comment lines left out."""
+    lines = (DATA / name).read_text().splitlines()
+    return [line.split() for line in lines if line and not line.startswith("#")]
+
+
+ULP_BOUNDS = {name: float(value) for name, value in rows("ulp-bounds.txt")}
+WORKED_VALUES = [(tail, float(p), float(sigma), float(x), float(tol))
+                 for tail, p, sigma, x, tol in rows("worked-values.txt")]

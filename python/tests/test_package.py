@@ -9,7 +9,6 @@ import subprocess
 import sys
 
 import pytest
-
 import vrx
 
 HERE = pathlib.Path(__file__).resolve().parent

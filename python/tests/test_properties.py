@@ -8,9 +8,8 @@ deterministically."""
 
 import numpy as np
 import pytest
-from conftest import same_bits
-
 import vrx
+from conftest import same_bits
 
 hypothesis = pytest.importorskip("hypothesis")
 from hypothesis import given, settings  # noqa: E402

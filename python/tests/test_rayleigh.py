@@ -7,9 +7,8 @@ lazy, xarray keeps its dims."""
 
 import numpy as np
 import pytest
-from conftest import same_bits
-
 import vrx
+from conftest import same_bits
 
 INF, NAN = np.inf, np.nan
 

@@ -19,9 +19,8 @@ import time
 
 import numpy as np
 import pytest
-from conftest import same_bits
-
 import vrx
+from conftest import same_bits
 
 FUNCTIONS = [vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv]
 

@@ -9,16 +9,14 @@ import sys
 
 import numpy as np
 import pytest
-from conftest import bits
-
 import vrx
+from conftest import ULP_BOUNDS, WORKED_VALUES, bits
 
 Pinv, Qinv = vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv
 INF, NAN = np.inf, np.nan
 DBL_MAX = np.finfo(np.float64).max
 DENORM_MIN = np.nextafter(0.0, 1.0)
 SIGMAS = [1.0, -1.0, 0.0, -0.0, INF, -INF, NAN, DENORM_MIN, DBL_MAX, -DBL_MAX]
-ULP_BOUND = 5.12  # against a reference rounded to binary64 (tools/ulp.h)
 
 
 @pytest.mark.parametrize(
@@ -33,15 +31,10 @@ def test_boundaries_exact_and_silent(fn, p, expected):
     assert np.array_equal(bits(got), bits(np.full(sigma.shape, expected)))  # +0.0, never -0.0
 
 
-@pytest.mark.parametrize(
-    "fn, p, sigma, expected",
-    [(Pinv, 0.5, 1.0, 1.17741002252), (Qinv, 0.5, 1.0, 1.17741002252),
-     (Pinv, 0.75, 2.0, 3.33021844463), (Qinv, 0.25, 2.0, 3.33021844463),
-     (Pinv, 1e-300, 1.0, 1.41421356237e-150), (Qinv, 1e-300, 1.0, 37.1692218885),
-     (Pinv, 0.5, -1.0, -1.17741002252)],
-)
-def test_worked_values(fn, p, sigma, expected):
-    assert fn(p, sigma) == pytest.approx(expected, rel=1e-11)
+@pytest.mark.parametrize("tail, p, sigma, expected, tolerance", WORKED_VALUES)
+def test_worked_values(tail, p, sigma, expected, tolerance):
+    fn = Pinv if tail == "P" else Qinv
+    assert fn(p, sigma) == pytest.approx(expected, rel=tolerance)
 
 
 @pytest.mark.parametrize("fn", [Pinv, Qinv])
@@ -240,7 +233,7 @@ def test_agrees_with_scipy():
         expected = ref(p, scale=sigma)
         keep = np.isfinite(expected) & (expected > 0)
         # Each side is within the bound of the exact quantile.
-        assert ulps(fn(p, sigma)[keep], expected[keep]).max() <= 2 * ULP_BOUND
+        assert ulps(fn(p, sigma)[keep], expected[keep]).max() <= 2 * ULP_BOUNDS["bound"]
 
 
 def test_docstrings_state_the_contract():

@@ -37,7 +37,7 @@ grep -E '^Status: (OK|1 NOTE)$' "$log" >/dev/null || { echo "FAIL: $(grep '^Stat
 sh "$here/../../tests/package/check_flags.sh" vrx.Rcheck/vrx/libs/vrx.so
 # The text help, as ?cdf_rayleigh_Pinv shows it in a terminal: no raw LaTeX.
 for rd in vrx.Rcheck/00_pkg_src/vrx/man/*.Rd; do
-  if R CMD Rdconv -t txt "$rd" | grep -n '\\'; then
+  if R CMD Rdconv -t txt "$rd" | grep -nF -e "\\"; then
     echo "FAIL: $(basename "$rd") shows LaTeX in its text help" >&2
     exit 1
   fi

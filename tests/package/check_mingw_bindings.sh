@@ -42,6 +42,7 @@ objects=
 for o in $library vrx_mex_Pinv.o vrx_mex_Qinv.o; do objects="$objects $work/octave/src/$o"; done
 
 echo "== R: src/Makevars.in's PKG_CPPFLAGS with mingw"
+# shellcheck disable=SC2016  # $(PKG_CPPFLAGS) is make's
 r_cppflags=$(printf 'print:\n\t@echo $(PKG_CPPFLAGS)\n' | make -s -f "$work/r/src/Makevars.in" -f - print)
 r_include=$(R CMD config --cppflags)
 (
@@ -53,13 +54,15 @@ r_include=$(R CMD config --cppflags)
     $cxx -std=gnu++17 $r_cppflags -c "$f" -o "${f%.cpp}.o"
   done
 )
-objects="$objects $(ls "$work"/r/src/*.o | tr '\n' ' ')"
+for o in "$work"/r/src/*.o; do objects="$objects $o"; done
 
+count=0
 for object in $objects; do
+  count=$((count + 1))
   if x86_64-w64-mingw32-nm "$object" | grep '__imp_vrx_'; then
     echo "FAIL: $object refers to the DLL's import of vrx" >&2
     status=1
   fi
 done
-[ $status -eq 0 ] && echo "mingw-w64: no binding refers to __imp_vrx_ ($(echo $objects | wc -w) objects)"
+[ $status -eq 0 ] && echo "mingw-w64: no binding refers to __imp_vrx_ ($count objects)"
 exit $status

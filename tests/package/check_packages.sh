@@ -9,6 +9,7 @@
 # against that root. Unpacks the RPMs, the .tar.gz and the Windows .zip and
 # checks their contents and SHA256SUMS.
 # usage: check_packages.sh SOURCE_DIR PACKAGE_DIR ZIP_DIR WORK_DIR
+# shellcheck disable=SC2086  # the file lists ($runtime_files, $dev_files) split on purpose
 set -eu
 src=$(cd "$1" && pwd) pkg=$(cd "$2" && pwd) zipdir=$(cd "$3" && pwd) work=$4
 version=$(cmake -P "$src/cmake/release.cmake")
@@ -94,13 +95,14 @@ done
 expect "$work/rpm" $runtime_files $dev_files
 mkdir -p "$work/tgz"
 tar -xzf "$pkg"/vrx-"$version"-Linux.tar.gz -C "$work/tgz"
-expect "$work/tgz/vrx-"$version"-Linux" $runtime_files $dev_files
+expect "$work/tgz/vrx-$version-Linux" $runtime_files $dev_files
 mkdir -p "$work/zip"
 unzip -q "$zipdir"/vrx-"$version"-windows-x86_64.zip -d "$work/zip"
-expect "$work/zip/vrx-"$version"-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \
+expect "$work/zip/vrx-$version-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \
   /include/vrx/cdf_rayleigh.h /lib/cmake/vrx/vrx-config.cmake /lib/cmake/vrx/vrx-shared-targets.cmake \
   /lib/cmake/vrx/vrx-static-targets.cmake /lib/pkgconfig/vrx.pc
-grep -q '^Cflags: -I${includedir}$' "$work/zip/vrx-"$version"-windows-x86_64/lib/pkgconfig/vrx.pc" ||
+# shellcheck disable=SC2016  # the .pc file's own ${includedir}
+grep -q '^Cflags: -I${includedir}$' "$work/zip/vrx-$version-windows-x86_64/lib/pkgconfig/vrx.pc" ||
   fail "the .zip's vrx.pc is not the DLL's"
 for dir in "$pkg" "$zipdir"; do
   (cd "$dir" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS in $dir"

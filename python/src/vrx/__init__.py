@@ -19,7 +19,7 @@ names, keywords and conventions.
 from __future__ import annotations
 
 import inspect
-from typing import TYPE_CHECKING, Any, Dict, Tuple, Union, overload
+from typing import TYPE_CHECKING, Any, overload
 
 from ._version import __version__ as __version__
 from ._vrx import cdf_rayleigh_Pinv, cdf_rayleigh_Qinv, rayleigh_isf, rayleigh_ppf
@@ -41,7 +41,7 @@ def _missing(owner: str, name: str) -> AttributeError:
                           f"(scipy.stats.rayleigh has the rest of the distribution)")
 
 
-def _loc_scale(loc: Any = 0, scale: Any = 1) -> Tuple[Any, Any]:
+def _loc_scale(loc: Any = 0, scale: Any = 1) -> tuple[Any, Any]:
     return loc, scale
 
 
@@ -66,9 +66,9 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
     @overload
     def ppf(
         self,
-        q: Union[_Scalar, _Array],
-        loc: Union[_Scalar, _Array] = ...,
-        scale: Union[_Scalar, _Array] = ...,
+        q: _Scalar | _Array,
+        loc: _Scalar | _Array = ...,
+        scale: _Scalar | _Array = ...,
     ) -> npt.NDArray[np.float64]: ...
 
     def ppf(self, q: Any, loc: Any = 0, scale: Any = 1) -> Any:
@@ -92,9 +92,9 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
     @overload
     def isf(
         self,
-        q: Union[_Scalar, _Array],
-        loc: Union[_Scalar, _Array] = ...,
-        scale: Union[_Scalar, _Array] = ...,
+        q: _Scalar | _Array,
+        loc: _Scalar | _Array = ...,
+        scale: _Scalar | _Array = ...,
     ) -> npt.NDArray[np.float64]: ...
 
     def isf(self, q: Any, loc: Any = 0, scale: Any = 1) -> Any:
@@ -114,7 +114,7 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
     if TYPE_CHECKING:
 
         def __call__(
-            self, loc: Union[_Scalar, _Array] = ..., scale: Union[_Scalar, _Array] = ...
+            self, loc: _Scalar | _Array = ..., scale: _Scalar | _Array = ...
         ) -> rayleigh_frozen: ...
 
     else:
@@ -149,8 +149,8 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
     ``args`` and ``kwds`` are what the distribution was called with."""
 
     dist: rayleigh_gen
-    args: Tuple[Any, ...]
-    kwds: Dict[str, Any]
+    args: tuple[Any, ...]
+    kwds: dict[str, Any]
 
     def __init__(self, dist: rayleigh_gen, *args: Any, **kwds: Any) -> None:
         try:
@@ -163,7 +163,7 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
     def ppf(self, q: _Scalar) -> np.float64: ...
 
     @overload
-    def ppf(self, q: Union[_Scalar, _Array]) -> npt.NDArray[np.float64]: ...
+    def ppf(self, q: _Scalar | _Array) -> npt.NDArray[np.float64]: ...
 
     def ppf(self, q: Any) -> Any:
         """The x with Pr(X <= x) = q: ``dist.ppf(q, loc, scale)``."""
@@ -173,7 +173,7 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
     def isf(self, q: _Scalar) -> np.float64: ...
 
     @overload
-    def isf(self, q: Union[_Scalar, _Array]) -> npt.NDArray[np.float64]: ...
+    def isf(self, q: _Scalar | _Array) -> npt.NDArray[np.float64]: ...
 
     def isf(self, q: Any) -> Any:
         """The x with Pr(X > x) = q: ``dist.isf(q, loc, scale)``."""

@@ -4,19 +4,20 @@
 # NDArray[np.float64] for arrays, NDArray[np.float32] for float32 arrays,
 # refuses a string, and takes them where an np.ufunc is asked for. As in
 # NumPy's own stubs, the typed __call__ narrows ufunc's (*args, **kwargs).
-from typing import Any, Sequence, Union, overload
+from collections.abc import Sequence
+from typing import Any, overload
 
 import numpy as np
 import numpy.typing as npt
 
-_Scalar = Union[float, np.floating[Any], np.integer[Any], np.bool_]
-_Array = Union[
-    npt.NDArray[np.floating[Any]],
-    npt.NDArray[np.integer[Any]],
-    npt.NDArray[np.bool_],
-    Sequence[float],
-    Sequence[Sequence[float]],
-]
+_Scalar = float | np.floating[Any] | np.integer[Any] | np.bool_
+_Array = (
+    npt.NDArray[np.floating[Any]]
+    | npt.NDArray[np.integer[Any]]
+    | npt.NDArray[np.bool_]
+    | Sequence[float]
+    | Sequence[Sequence[float]]
+)
 
 class _Quantile(np.ufunc):
     """A ufunc of (probability, sigma): the float64 loop, and a float32 one."""
@@ -25,7 +26,7 @@ class _Quantile(np.ufunc):
     def __call__(  # type: ignore[misc]
         self,
         p: npt.NDArray[np.float32],
-        sigma: Union[npt.NDArray[np.float32], float, np.float32],
+        sigma: npt.NDArray[np.float32] | float | np.float32,
         /,
         **kwargs: Any,
     ) -> npt.NDArray[np.float32]: ...
@@ -33,7 +34,7 @@ class _Quantile(np.ufunc):
     def __call__(self, p: _Scalar, sigma: _Scalar, /, **kwargs: Any) -> np.float64: ...
     @overload
     def __call__(
-        self, p: Union[_Scalar, _Array], sigma: Union[_Scalar, _Array], /, **kwargs: Any
+        self, p: _Scalar | _Array, sigma: _Scalar | _Array, /, **kwargs: Any
     ) -> npt.NDArray[np.float64]: ...
 
 class _LocScale(np.ufunc):
@@ -46,9 +47,9 @@ class _LocScale(np.ufunc):
     @overload
     def __call__(
         self,
-        q: Union[_Scalar, _Array],
-        loc: Union[_Scalar, _Array],
-        scale: Union[_Scalar, _Array],
+        q: _Scalar | _Array,
+        loc: _Scalar | _Array,
+        scale: _Scalar | _Array,
         /,
         **kwargs: Any,
     ) -> npt.NDArray[np.float64]: ...

@@ -4,7 +4,6 @@ mypy --strict accepts it, and sees the result types, not Any."""
 
 import numpy as np
 import numpy.typing as npt
-
 import vrx
 
 threshold: np.float64 = vrx.rayleigh.isf(1e-12, scale=2.0)

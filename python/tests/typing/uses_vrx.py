@@ -3,7 +3,6 @@
 
 import numpy as np
 import numpy.typing as npt
-
 import vrx
 
 

@@ -2,7 +2,6 @@
 """Calls that mypy --strict must refuse: each line is one error."""
 
 import numpy as np
-
 import vrx
 
 vrx.rayleigh.ppf("0.5")  # a string is no probability

@@ -3,8 +3,6 @@
 # where they coincide, R's quantile conventions where they differ (sigma <= 0,
 # NaN), log-probabilities against the exact quantiles of MPFR, and bad input.
 
-bits <- function(x) writeBin(as.double(x), raw(), endian = "little")
-
 ulps <- function(got, exact) {
   # |got - exact| in ulps of exact, the ulp fixed at 2^-1074 below 2^-1022.
   e <- pmax(floor(log2(abs(exact))), -1022)
@@ -98,9 +96,9 @@ test_that("log.p within the ulp bound of MPFR's exact quantiles, lp in [-1e300, 
   expect_gt(length(lp), 3000)
   got <- ifelse(lower, qrayleigh(lp, sigma, TRUE, TRUE), qrayleigh(lp, sigma, FALSE, TRUE))
   err <- ulps(got, exact)
-  # The bound of the log-probability quantiles (tools/ulp.h): 6.06 ulps
-  # against the exact value, half an ulp more against its rounding.
-  expect_true(all(err <= 6.56), info = paste("worst:", max(err), "at lp =",
+  # The bound of the log-probability quantiles against the exact value
+  # rounded to binary64.
+  expect_true(all(err <= ulp_bounds[["bound_log"]]), info = paste("worst:", max(err), "at lp =",
                                              sprintf("%a", lp[which.max(err)])))
   message(sprintf("qrayleigh(log.p = TRUE): worst %.3f ulp over %d reference rows",
                   max(err), length(err)))

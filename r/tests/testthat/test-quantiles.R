@@ -4,15 +4,6 @@
 # warning, attributes as atan2 keeps them, coercion and errors, the warnings,
 # and bit for bit the C library (given its values).
 
-bits <- function(x) writeBin(as.double(x), raw(), endian = "little")
-from_bits <- function(hex) {
-  # Each string of 16 hex digits, most significant first, to the binary64
-  # with those bits.
-  bytes <- vapply(seq(15, 1, -2), function(k) strtoi(substring(hex, k, k + 1), 16L),
-                  integer(length(hex)))
-  readBin(as.raw(t(matrix(bytes, ncol = 8))), "double", n = length(hex), endian = "little")
-}
-minus_zero <- from_bits("8000000000000000")  # a literal -0 is folded into +0
 sigmas <- c(1, -1, 0, minus_zero, Inf, -Inf, NaN, 2^-1074, .Machine$double.xmax,
             -.Machine$double.xmax)
 
@@ -27,17 +18,12 @@ test_that("the boundaries are +Inf and +0 whatever sigma holds", {
 })
 
 test_that("the documented values", {
-  expect_equal(cdf_rayleigh_Pinv(0.5, 1), 1.17741002252, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Qinv(0.5, 1), 1.17741002252, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Pinv(0.75, 2), 3.33021844463, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Qinv(0.25, 2), 3.33021844463, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Pinv(1e-300, 1), 1.41421356237e-150, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Pinv(1e-20, 1), 1.414213562373095e-10, tolerance = 1e-15)
-  expect_equal(cdf_rayleigh_Qinv(1e-300, 1), 37.1692218885, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Qinv(1e-12, 1), 7.433844377699677, tolerance = 1e-15)
-  expect_equal(cdf_rayleigh_Qinv(2^-1074, 1), 38.5860096906, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Pinv(1 - 2^-53, 1), 8.57167434865, tolerance = 1e-11)
-  expect_equal(cdf_rayleigh_Pinv(0.5, -1), -1.17741002252, tolerance = 1e-11)
+  for (i in seq_len(nrow(worked_values))) {
+    w <- worked_values[i, ]
+    fn <- if (w$tail == "P") cdf_rayleigh_Pinv else cdf_rayleigh_Qinv
+    expect_equal(fn(w$p, w$sigma), w$x, tolerance = w$tolerance,
+                 info = sprintf("%sinv(%g, %g)", w$tail, w$p, w$sigma))
+  }
   expect_identical(cdf_rayleigh_Pinv(0.5, Inf), Inf)
   expect_identical(bits(cdf_rayleigh_Pinv(0.5, 0)), bits(0))
   expect_identical(bits(cdf_rayleigh_Qinv(0.5, minus_zero)), bits(minus_zero))
