@@ -140,9 +140,16 @@ if(DEFINED archive)
   # Sorted names and one time stamp: the same archive from the same commit.
   file(GLOB_RECURSE members LIST_DIRECTORIES false RELATIVE ${archive}.stage ${dest}/*)
   list(SORT members)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
+  # The tar stream by CMake, compressed by gzip -n, whose header then carries
+  # no time stamp and no name (CMake's would carry the time of packing).
+  find_program(gzip gzip REQUIRED)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${archive}.tar --format=gnutar
       "--mtime=${VRX_RELEASE_DATE_RFC}" -- ${members}
     WORKING_DIRECTORY ${archive}.stage RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND ${gzip} -9nf ${archive}.tar RESULT_VARIABLE failed)
+    file(RENAME ${archive}.tar.gz ${archive})
+  endif()
   file(REMOVE_RECURSE ${archive}.stage)
   if(failed)
     message(FATAL_ERROR "stage-package: could not write ${archive}")

@@ -9,3 +9,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER musl-gcc)
 set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Static programs, and the C tests alone: defaults that a -D still overrides.
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "Build vrx as a shared library")
+set(VRX_BUILD_EXAMPLES OFF CACHE BOOL "Build the example program")
+set(VRX_BUILD_CXX_TESTS OFF CACHE BOOL "Build the C++ (GoogleTest) tests")

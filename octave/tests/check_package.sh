@@ -12,6 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/prefix"
 work=$(cd "$work" && pwd)
+# A scratch HOME: Octave reads the user's own package list from it, where a
+# vrx installed by the user (or by another job) would stand in for this one.
+mkdir -p "$work/home"
+export HOME="$work/home"
 octave() { octave-cli --norc --no-history --no-window-system "$@"; }
 setup="pkg prefix '$work/prefix' '$work/prefix'; pkg local_list '$work/octave_packages';"
 

@@ -22,6 +22,10 @@ rm -rf "$2" && mkdir -p "$2" && work=$(cd "$2" && pwd)
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 export PIP_CONSTRAINT="$top/python/constraints.txt" PIP_DISABLE_PIP_VERSION_CHECK=1
+# Every time stamp in the sdist and the wheel is the commit's: the same
+# distribution from the same commit (tests/package/check_reproducible.sh).
+SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 python=/usr/bin/python3
 
 echo "== today's stack from PyPI"
