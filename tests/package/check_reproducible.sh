@@ -5,7 +5,9 @@
 # byte for byte with those already built: the CPack packages (every file that
 # SHA256SUMS lists, and SHA256SUMS itself), and, where given, the Octave
 # archive, the npm tarball, and the Python sdist and wheel (built again with
-# the tools of the venv named, the wheel repaired by auditwheel). On a
+# the tools of the venv named, the wheel repaired by auditwheel, under umask
+# 022 as CI repairs it: auditwheel writes its folders' modes as the umask
+# leaves them). On a
 # difference it shows diffoscope's report and fails. (R's tarball is left
 # out: R CMD build stamps the time of packing into DESCRIPTION and into the
 # tar headers, so no two builds of it are alike.)
@@ -72,7 +74,7 @@ if [ -n "$python_dist" ]; then
   export SOURCE_DATE_EPOCH PIP_CONSTRAINT="$clone/python/constraints.txt" VENV="$venv"
   # shellcheck disable=SC2016  # the inner sh expands them
   elsewhere sh -c '"$VENV/bin/python" -m build -q --outdir build/python-again . >/dev/null &&
-    PATH="$VENV/bin:$PATH" "$VENV/bin/auditwheel" repair --wheel-dir build/python-again/repaired \
+    umask 022 && PATH="$VENV/bin:$PATH" "$VENV/bin/auditwheel" repair --wheel-dir build/python-again/repaired \
       build/python-again/vrx-*.whl >/dev/null 2>&1'
   for file in "$python_dist"/vrx-*.tar.gz; do
     same "$file" "$clone/build/python-again/$(basename "$file")"
