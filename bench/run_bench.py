@@ -10,8 +10,8 @@ per element beside SciPy's and the C library's.
 SITE_DIR holds the built Python package vrx (build/measure/python/site).
 
 With --docs it also writes docs/bench-results.json and the bar chart
-docs/performance.png. The exit status is 0 whether or not the goals are met:
-the figures are the result.
+docs/performance.png. The figures are the result: it prints the ratios and
+judges none of them.
 """
 
 import argparse
@@ -22,11 +22,6 @@ import statistics
 import subprocess
 import sys
 import time
-
-GOAL_FLOOR = 1.10  # vrx <= 1.10 x the bare closed form
-GOAL_BOOST = 0.85  # vrx <= 0.85 x Boost.Math
-GOAL_UFUNC_SCIPY = 0.40  # ufunc <= 0.40 x SciPy, per element
-GOAL_UFUNC_C = 1.3  # ufunc <= 1.3 x the C library's own call
 
 
 def cpu_model():
@@ -152,18 +147,15 @@ def print_ufuncs(rows, scipy_ns, ufunc_ns):
         c = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
                  and x["inputs"] == "uniform")["vrx"]
         u = ufunc_ns[tail]
-        vs_scipy = f", {u / scipy_ns[tail]:.3f} x SciPy (<= {GOAL_UFUNC_SCIPY})" if scipy_ns else ""
-        print(f"  vrx.cdf_rayleigh_{tail} {u:6.2f}   {u / c:.3f} x C (<= {GOAL_UFUNC_C}){vs_scipy}")
+        vs_scipy = f", {u / scipy_ns[tail]:.3f} x SciPy" if scipy_ns else ""
+        print(f"  vrx.cdf_rayleigh_{tail} {u:6.2f}   {u / c:.3f} x C{vs_scipy}")
 
 
-def goals(rows):
+def ratios(rows):
     for tail in ("Pinv", "Qinv"):
         r = next(x for x in rows if x["tail"] == tail and x["kind"] == "throughput"
                  and x["inputs"] == "uniform")
-        f_ok = r["vrx/floor"] <= GOAL_FLOOR
-        b_ok = r["vrx/boost"] <= GOAL_BOOST
-        print(f"goal {tail}: vrx/floor {r['vrx/floor']:.3f} (<= {GOAL_FLOOR}: {'met' if f_ok else 'missed'}), "
-              f"vrx/boost {r['vrx/boost']:.3f} (<= {GOAL_BOOST}: {'met' if b_ok else 'missed'})")
+        print(f"{tail}, uniform throughput: vrx/floor {r['vrx/floor']:.3f}, vrx/boost {r['vrx/boost']:.3f}")
 
 
 def plot(rows, scipy_ns, ufunc_ns, path):
@@ -223,7 +215,7 @@ def main():
     if ufunc_ns:
         print_ufuncs(rows, scipy_ns, ufunc_ns)
     print()
-    goals(rows)
+    ratios(rows)
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
         with open(os.path.join(args.docs, "bench-results.json"), "w") as f:

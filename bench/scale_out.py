@@ -30,7 +30,6 @@ import time
 
 from run_bench import cpu_model
 
-GOAL_EFFICIENCY = 0.85  # speed-up >= 0.85 x the thread or worker count
 CHUNK = 500_000  # elements per block: 200 blocks for 10^8, a few ms each
 
 
@@ -164,8 +163,7 @@ def main():
               f"| {r['vrx_speedup']:.2f} | {r['vrx_efficiency']:.2f} | {r['scipy']:.3f} "
               f"| {r['scipy_speedup']:.2f} | {r['copy']:.3f} | {r['copy_speedup']:.2f} |")
     worst = min(r["vrx_efficiency"] for r in rows)
-    verdict = "met" if worst >= GOAL_EFFICIENCY else "missed"
-    print(f"\ngoal: vrx efficiency >= {GOAL_EFFICIENCY} everywhere: lowest {worst:.2f} ({verdict})")
+    print(f"\nvrx's lowest efficiency: {worst:.2f}")
 
     if args.docs:
         with open(os.path.join(args.docs, "scale-out.json"), "w") as f:

@@ -1,11 +1,16 @@
 # SPDX-License-Identifier: MIT
 # The compiler flags that keep IEEE 754 semantics (GCC and Clang), for the
-# library and for every package that compiles its source: no contraction of
-# a * b + c into a fused multiply-add (x86-64 without -march has none, but
-# aarch64, ppc64le and s390x do, and results would change there),
-# errno-setting math, and no fast-math, which assumes NaN and infinity away
-# and reorders the steps. The one list; the language packages get it when
-# they are staged (cmake/stage-package.cmake), with VRX_CXX_FLAGS.
+# library and for every package that compiles its source:
+#   -ffp-contract=off: no a * b + c fused into one multiply-add. The exported
+#     functions' closed form has none (products, a square root, a
+#     logarithm), but the log-probability quantiles' argument reduction
+#     (r = lp/2 - k*ln2_hi - k*ln2_lo) has, and aarch64, ppc64le and s390x
+#     would fuse it where x86-64 without -march cannot: the flag keeps every
+#     target's bits alike, and any a * b + c added later rounded as written.
+#   -fmath-errno: log and log1p set errno as the C standard has them.
+#   -fno-fast-math: no assuming NaN and infinity away, no reordering.
+# The one list; the language packages get it when they are staged
+# (cmake/stage-package.cmake), with VRX_CXX_FLAGS.
 set(VRX_IEEE_FLAGS -ffp-contract=off -fmath-errno -fno-fast-math)
 # And for the library's C++ sources, wherever they are compiled: no C++
 # runtime (no exceptions, no RTTI) in the object.

@@ -30,9 +30,6 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tree
-# The release's date (cmake/release.cmake) is the Debian changelog's, and the
-# packages' time stamp where the source is not a git checkout.
-
 # Reproducible packages, a function of the commit: the time stamp, time zone
 # and locale are set for cpack, and the scripts that it runs before and after
 # each generator fix file times, modes and the Debian packages' ar members.

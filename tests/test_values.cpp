@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Worked values, the sigma rules, the mended overflow of sigma * sqrt(2), and
+// Worked values, the sigma rules, sigma * sqrt(2) beyond DBL_MAX, and
 // probabilities outside [0, 1].
 #include "support.hpp"
 

@@ -18,12 +18,15 @@
 #ifndef VRX_CDF_RAYLEIGH_H
 #define VRX_CDF_RAYLEIGH_H
 
-#if defined(_WIN32) && !defined(VRX_STATIC)
-#if defined(VRX_BUILDING)
+/* Windows: the DLL exports the functions; a program calls them through the
+ * import library whether or not they are declared dllimport, which only
+ * spares a jump, so the declaration is plain unless VRX_DLL asks for it
+ * (the CMake package's target for the DLL sets it). A program or binding
+ * that compiles the library in needs no macro. */
+#if defined(_WIN32) && defined(VRX_BUILDING) && !defined(VRX_STATIC)
 #define VRX_API __declspec(dllexport)
-#else
+#elif defined(_WIN32) && defined(VRX_DLL) && !defined(VRX_BUILDING)
 #define VRX_API __declspec(dllimport)
-#endif
 #elif defined(__GNUC__)
 #define VRX_API __attribute__((visibility("default")))
 #else

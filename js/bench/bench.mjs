@@ -95,9 +95,7 @@ for (const tail of ["Pinv", "Qinv"]) {
     console.log(`| ${tail} | ${name} | ${t.toFixed(2)} | ${(t / stdlib).toFixed(3)} | ${(t / c).toFixed(3)} |`);
   }
   const array = ns["vrx, array call"];
-  const goal = tail === "Pinv" ? 0.4 : 0.25;
-  console.log(`goal ${tail}: array call ${(array / stdlib).toFixed(3)}× stdlib-js (<= ${goal}: ${array / stdlib <= goal ? "met" : "missed"}), ` +
-    `${(array / c).toFixed(3)}× the C call (<= 1.4: ${array / c <= 1.4 ? "met" : "missed"})`);
+  console.log(`${tail}: the array call ${(array / stdlib).toFixed(3)}× stdlib-js, ${(array / c).toFixed(3)}× the C call`);
 }
 
 // The array calls against the native C loop over the exported functions

@@ -283,6 +283,8 @@ test("the inputs where stdlib-js's quantile fails: vrx gets them right", async (
     ["Pinv(0.5, 1e-162)", cdfRayleighPinv(0.5, 1e-162), peer(0.5, 1e-162), (x) => Math.abs(x / 1.1774100225154747e-162 - 1) < 1e-15],
     ["Pinv(0.5, 5e-324)", cdfRayleighPinv(0.5, 5e-324), peer(0.5, 5e-324), (x) => x === Number.MIN_VALUE],
     ["Qinv(1e-12, 1) against quantile(1 - 1e-12)", cdfRayleighQinv(1e-12, 1), peer(1 - 1e-12, 1), (x) => Math.abs(x - 7.433844377699677) <= 2e-15],
+    ["Pinv(0.5, -1)", cdfRayleighPinv(0.5, -1), peer(0.5, -1), (x) => x === -cdfRayleighPinv(0.5, 1)],
+    ["Qinv(1e-16, 1) against quantile(1 - 1e-16)", cdfRayleighQinv(1e-16, 1), peer(1 - 1e-16, 1), (x) => Math.abs(x - 8.58386410515739) <= 2e-15],
     ["Qinv(1e-300, 1) against quantile(1 - 1e-300)", cdfRayleighQinv(1e-300, 1), peer(1 - 1e-300, 1), (x) => Math.abs(x - 37.169221888498384) <= 1e-14],
   ];
   for (const [call, ours, theirs, right] of cases) {
