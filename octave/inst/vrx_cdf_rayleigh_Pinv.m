@@ -162,39 +162,49 @@
 %!error id=vrx:nargin vrx_cdf_rayleigh_Pinv (0.5, 1, 2)
 %!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Pinv (0.5, 1)
 
+## The gateway's handling of classes, sparse input and NA, which both
+## functions share, for both of them (each is a MEX file of its own).
 %!test  # integer and logical inputs are taken as double, as atan2 and sqrt take them
-%! p = [0, 1];
-%! for cls = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "logical"}
-%!   x = vrx_cdf_rayleigh_Pinv (cast (p, cls{1}), 2);
-%!   assert (class (x), "double");
-%!   assert (bits (x), bits (vrx_cdf_rayleigh_Pinv ([0, 1], 2)));
-%!   y = vrx_cdf_rayleigh_Pinv (0.25, cast ([1, 0], cls{1}));
-%!   assert (class (y), "double");
-%!   assert (bits (y), bits (vrx_cdf_rayleigh_Pinv (0.25, [1, 0])));
+%! for f = {@vrx_cdf_rayleigh_Pinv, @vrx_cdf_rayleigh_Qinv}
+%!   f = f{1};
+%!   for cls = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "logical"}
+%!     x = f (cast ([0, 1], cls{1}), 2);
+%!     assert (class (x), "double");
+%!     assert (bits (x), bits (f ([0, 1], 2)));
+%!     y = f (0.25, cast ([1, 0], cls{1}));
+%!     assert (class (y), "double");
+%!     assert (bits (y), bits (f (0.25, [1, 0])));
+%!   endfor
+%!   assert (class (f (single (0.25), int16 (2))), "single");
+%!   assert (f (single (0.25), int16 (2)), single (f (0.25, 2)));
+%!   assert (class (f (true, single (2))), "single");
+%!   assert (bits (f (0.5, int64 (2^53 + 1))), bits (f (0.5, 2^53)));
 %! endfor
-%! assert (class (vrx_cdf_rayleigh_Pinv (single (0.25), int16 (2))), "single");
-%! assert (vrx_cdf_rayleigh_Pinv (single (0.25), int16 (2)), single (vrx_cdf_rayleigh_Pinv (0.25, 2)));
-%! assert (class (vrx_cdf_rayleigh_Pinv (true, single (2))), "single");
-%! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, int64 (2^53 + 1))), bits (vrx_cdf_rayleigh_Pinv (0.5, 2^53)));
 
 %!test  # a sparse input gives the full result of its full array
-%! p = sparse ([0.25, 0; 0, 0.5]);
-%! x = vrx_cdf_rayleigh_Pinv (p, 2);
-%! assert (issparse (x), false);
-%! assert (bits (x), bits (vrx_cdf_rayleigh_Pinv (full (p), 2)));
-%! assert (bits (vrx_cdf_rayleigh_Pinv (0.25, sparse ([2, 0]))), bits (vrx_cdf_rayleigh_Pinv (0.25, [2, 0])));
-%! assert (issparse (vrx_cdf_rayleigh_Pinv (sparse (true), 1)), false);
+%! for f = {@vrx_cdf_rayleigh_Pinv, @vrx_cdf_rayleigh_Qinv}
+%!   f = f{1};
+%!   p = sparse ([0.25, 0; 0, 0.5]);
+%!   x = f (p, 2);
+%!   assert (issparse (x), false);
+%!   assert (bits (x), bits (f (full (p), 2)));
+%!   assert (bits (f (0.25, sparse ([2, 0]))), bits (f (0.25, [2, 0])));
+%!   assert (issparse (f (sparse (true), 1)), false);
+%! endfor
 
 %!test  # NA stays NA, also at the boundaries; other NaNs follow the C function
-%! for p = [0, 1, 0.5, -0]
-%!   assert (isna (vrx_cdf_rayleigh_Pinv (p, NA)));
-%!   assert (isna (vrx_cdf_rayleigh_Pinv (NA, p + 1)));
-%!   assert (isna (vrx_cdf_rayleigh_Pinv (single (p), NA)));
-%!   assert (class (vrx_cdf_rayleigh_Pinv (single (p), NA)), "single");
+%! for t = {{@vrx_cdf_rayleigh_Pinv, 1}, {@vrx_cdf_rayleigh_Qinv, 0}}
+%!   [f, pole] = t{1}{:};
+%!   for p = [0, 1, 0.5, -0]
+%!     assert (isna (f (p, NA)));
+%!     assert (isna (f (NA, p + 1)));
+%!     assert (isna (f (single (p), NA)));
+%!     assert (class (f (single (p), NA)), "single");
+%!   endfor
+%!   x = f ([NA, 0.75, NaN], 2);
+%!   assert (isna (x), [true, false, false]);
+%!   assert (isnan (x(3)));
+%!   assert (bits (x(2)), bits (f (0.75, 2)));
+%!   assert (isna (f (0.5, [1, NA, 2])), [false, true, false]);
+%!   assert (f (pole, NaN), Inf);  # sigma is not read at the pole
 %! endfor
-%! x = vrx_cdf_rayleigh_Pinv ([NA, 0.75, NaN], 2);
-%! assert (isna (x), [true, false, false]);
-%! assert (isnan (x(3)));
-%! assert (bits (x(2)), bits (vrx_cdf_rayleigh_Pinv (0.75, 2)));
-%! assert (isna (vrx_cdf_rayleigh_Pinv (0.5, [1, NA, 2])), [false, true, false]);
-%! assert (vrx_cdf_rayleigh_Pinv (1, NaN), Inf);  # sigma is not read at the pole

@@ -115,39 +115,5 @@
 %!error id=vrx:nargin vrx_cdf_rayleigh_Qinv (0.5)
 %!error id=vrx:nargout [a, b] = vrx_cdf_rayleigh_Qinv (0.5, 1)
 
-%!test  # integer and logical inputs are taken as double, as atan2 and sqrt take them
-%! p = [0, 1];
-%! for cls = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "logical"}
-%!   x = vrx_cdf_rayleigh_Qinv (cast (p, cls{1}), 2);
-%!   assert (class (x), "double");
-%!   assert (bits (x), bits (vrx_cdf_rayleigh_Qinv ([0, 1], 2)));
-%!   y = vrx_cdf_rayleigh_Qinv (0.25, cast ([1, 0], cls{1}));
-%!   assert (class (y), "double");
-%!   assert (bits (y), bits (vrx_cdf_rayleigh_Qinv (0.25, [1, 0])));
-%! endfor
-%! assert (class (vrx_cdf_rayleigh_Qinv (single (0.25), int16 (2))), "single");
-%! assert (vrx_cdf_rayleigh_Qinv (single (0.25), int16 (2)), single (vrx_cdf_rayleigh_Qinv (0.25, 2)));
-%! assert (class (vrx_cdf_rayleigh_Qinv (true, single (2))), "single");
-%! assert (bits (vrx_cdf_rayleigh_Qinv (0.5, int64 (2^53 + 1))), bits (vrx_cdf_rayleigh_Qinv (0.5, 2^53)));
-
-%!test  # a sparse input gives the full result of its full array
-%! p = sparse ([0.25, 0; 0, 0.5]);
-%! x = vrx_cdf_rayleigh_Qinv (p, 2);
-%! assert (issparse (x), false);
-%! assert (bits (x), bits (vrx_cdf_rayleigh_Qinv (full (p), 2)));
-%! assert (bits (vrx_cdf_rayleigh_Qinv (0.25, sparse ([2, 0]))), bits (vrx_cdf_rayleigh_Qinv (0.25, [2, 0])));
-%! assert (issparse (vrx_cdf_rayleigh_Qinv (sparse (true), 1)), false);
-
-%!test  # NA stays NA, also at the boundaries; other NaNs follow the C function
-%! for p = [0, 1, 0.5, -0]
-%!   assert (isna (vrx_cdf_rayleigh_Qinv (p, NA)));
-%!   assert (isna (vrx_cdf_rayleigh_Qinv (NA, p + 1)));
-%!   assert (isna (vrx_cdf_rayleigh_Qinv (single (p), NA)));
-%!   assert (class (vrx_cdf_rayleigh_Qinv (single (p), NA)), "single");
-%! endfor
-%! x = vrx_cdf_rayleigh_Qinv ([NA, 0.75, NaN], 2);
-%! assert (isna (x), [true, false, false]);
-%! assert (isnan (x(3)));
-%! assert (bits (x(2)), bits (vrx_cdf_rayleigh_Qinv (0.75, 2)));
-%! assert (isna (vrx_cdf_rayleigh_Qinv (0.5, [1, NA, 2])), [false, true, false]);
-%! assert (vrx_cdf_rayleigh_Qinv (0, NaN), Inf);  # sigma is not read at the pole
+## The gateway's handling of classes, sparse input and NA is tested for
+## both functions in vrx_cdf_rayleigh_Pinv.m.

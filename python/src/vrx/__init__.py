@@ -58,6 +58,11 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
     ``loc == 0`` and ``scale > 0`` every element is exactly the bits of
     ``cdf_rayleigh_Pinv(q, scale)`` (``ppf``) or ``cdf_rayleigh_Qinv(q,
     scale)`` (``isf``); otherwise ``loc +`` that.
+
+    Called, ``vrx.rayleigh(loc=0, scale=1)`` freezes the distribution as
+    ``scipy.stats.rayleigh(loc, scale)`` does: an object whose ``ppf(q)`` and
+    ``isf(q)`` give the same bits, with ``args``, ``kwds`` and ``dist``.
+    Anything else of SciPy's (``cdf``, ``rvs``, ...) raises AttributeError.
     """
 
     @overload
