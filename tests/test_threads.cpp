@@ -59,10 +59,10 @@ TEST(Threads, ConcurrentCallsMatchSingleThreaded) {
           errno = kSentinel;
           if (t % 2 == 1) {
             (void)vrx_cdf_rayleigh_Qinv(1.5, sigma[i]);
-            leaks[t] += std::fetestexcept(kFlags) != out_of_range_flags;
+            leaks[t] += std::fetestexcept(kFlags) != out_of_range_flags ? 1 : 0;
           } else {
             (void)vrx_cdf_rayleigh_Pinv(1.0, sigma[i]);
-            leaks[t] += std::fetestexcept(FE_ALL_EXCEPT) != 0 || errno != kSentinel;
+            leaks[t] += std::fetestexcept(FE_ALL_EXCEPT) != 0 || errno != kSentinel ? 1 : 0;
           }
         }
       }
