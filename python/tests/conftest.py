@@ -30,6 +30,15 @@ def same_bits(got, expected):
                  | (np.isnan(got) & np.isnan(expected))).all())
 
 
+def c_results(libvrx, name, p, sigma):
+    """The C function vrx_cdf_rayleigh_NAME on each pair of the broadcast
+    float64 operands, one call per element: the array of its results."""
+    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
+    p, sigma = np.broadcast_arrays(np.asarray(p, np.float64), np.asarray(sigma, np.float64))
+    flat = [c_fn(a, s) for a, s in zip(p.ravel().tolist(), sigma.ravel().tolist())]
+    return np.array(flat, dtype=np.float64).reshape(p.shape)
+
+
 @pytest.fixture(scope="session")
 def libvrx():
     """The C library, its two functions typed; the test is skipped without it."""

@@ -9,7 +9,7 @@ deterministically."""
 import numpy as np
 import pytest
 import vrx
-from conftest import same_bits
+from conftest import c_results, same_bits
 
 hypothesis = pytest.importorskip("hypothesis")
 from hypothesis import given, settings  # noqa: E402
@@ -43,11 +43,8 @@ def c_loop(libvrx, name, p, sigma, dtype):
     """The reference: the C function on each broadcast pair, the operands cast
     to the loop's dtype as NumPy casts them (and widened exactly), the result
     rounded to that dtype."""
-    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
     p, sigma = (rounded(np.asarray(a), dtype).astype(np.float64) for a in (p, sigma))
-    p, sigma = np.broadcast_arrays(p, sigma)
-    flat = [c_fn(a, s) for a, s in zip(p.ravel().tolist(), sigma.ravel().tolist())]
-    return rounded(np.array(flat, dtype=np.float64).reshape(p.shape), dtype)
+    return rounded(c_results(libvrx, name, p, sigma), dtype)
 
 
 @st.composite

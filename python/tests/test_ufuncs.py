@@ -10,7 +10,7 @@ import sys
 import numpy as np
 import pytest
 import vrx
-from conftest import ULP_BOUNDS, WORKED_VALUES, bits
+from conftest import ULP_BOUNDS, WORKED_VALUES, bits, c_results
 
 Pinv, Qinv = vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv
 INF, NAN = np.inf, np.nan
@@ -173,12 +173,11 @@ def random_inputs(n):
 
 @pytest.mark.parametrize("name", ["Pinv", "Qinv"])
 def test_bit_for_bit_the_c_library(name, libvrx):
-    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
     fn = getattr(vrx, "cdf_rayleigh_" + name)
     p, sigma = random_inputs(200_000)
     with np.errstate(all="ignore"):
         got = fn(p, sigma)
-    expected = np.array([c_fn(a, s) for a, s in zip(p.tolist(), sigma.tolist())])
+    expected = c_results(libvrx, name, p, sigma)
     same = (bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))
     assert same.all(), f"{np.count_nonzero(~same)} of {p.size} differ, first at {np.argmin(same)}"
 

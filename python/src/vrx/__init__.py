@@ -33,15 +33,13 @@ if TYPE_CHECKING:
 __all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Qinv", "rayleigh"]
 
 
-_OFFERED = "vrx offers the quantiles ppf and isf only"
-
-
 def _missing(owner: str, name: str) -> AttributeError:
-    return AttributeError(f"{owner} has no attribute {name!r}: {_OFFERED} "
-                          f"(scipy.stats.rayleigh has the rest of the distribution)")
+    return AttributeError(f"{owner} has no attribute {name!r}: vrx offers the quantiles ppf and isf "
+                          f"only (scipy.stats.rayleigh has the rest of the distribution)")
 
 
 def _loc_scale(loc: Any = 0, scale: Any = 1) -> tuple[Any, Any]:
+    """What freezing the distribution takes, with its defaults."""
     return loc, scale
 
 
@@ -136,9 +134,9 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
             return rayleigh_frozen(self, *args, **kwds)
 
         __call__.__signature__ = inspect.Signature(
-            [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)]
-            + [inspect.Parameter(n, inspect.Parameter.POSITIONAL_OR_KEYWORD, default=d)
-               for n, d in (("loc", 0), ("scale", 1))])
+            [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD),
+             *(p.replace(annotation=inspect.Parameter.empty)
+               for p in inspect.signature(_loc_scale).parameters.values())])
 
         def __getattr__(self, name):
             raise _missing("vrx.rayleigh", name)

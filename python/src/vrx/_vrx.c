@@ -157,9 +157,9 @@ static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* st
 /*
  * Which loop serves. The float32 loop takes float16 and float32 operands;
  * integer and boolean arrays take the float64 loop, also those that cast
- * safely to float32 (bool, int8, int16), as before the float32 loop; a
- * Python scalar counts by NumPy's own rule (value-based on NumPy 1.x, weak on
- * NumPy 2, as for np.arctan2). An explicit dtype= or signature= is honoured.
+ * safely to float32 (bool, int8, int16); a Python scalar counts by NumPy's
+ * own rule (value-based on NumPy 1.x, weak on NumPy 2, as for np.arctan2).
+ * An explicit dtype= or signature= is honoured.
  *
  * NumPy caches the loop it resolves by the operands' DTypes, in which a
  * NumPy scalar, a 0-d and an n-d array of one dtype are alike: so the choice
