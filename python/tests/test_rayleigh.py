@@ -109,6 +109,52 @@ def test_broadcasting_and_result_types():
         vrx.rayleigh.ppf([0.1, 0.2], scale=[1.0, 2.0, 3.0])
 
 
+def test_loc_and_scale_arrays_element_by_element():
+    """An array loc or scale counts element by element, its first element
+    no more than the others."""
+    x = vrx.cdf_rayleigh_Pinv(0.5, 1.0)
+    assert same_bits(vrx.rayleigh.ppf(0.5, loc=[0, 1, 2]), [x, 1 + x, 2 + x])
+    assert same_bits(vrx.rayleigh.isf(0.5, loc=[0.0, -0.0, 3.0]),
+                     [vrx.cdf_rayleigh_Qinv(0.5, 1.0)] * 2 + [3.0 + vrx.cdf_rayleigh_Qinv(0.5, 1.0)])
+    assert same_bits(vrx.rayleigh.ppf(0.5, scale=[1.0, -1.0, 2.0]),
+                     [x, NAN, vrx.cdf_rayleigh_Pinv(0.5, 2.0)])
+
+
+@pytest.mark.parametrize("ufunc, tail", [(vrx.rayleigh_ppf, vrx.cdf_rayleigh_Pinv),
+                                         (vrx.rayleigh_isf, vrx.cdf_rayleigh_Qinv)])
+def test_the_loc_scale_ufuncs_write_a_strided_out(ufunc, tail):
+    """Past a block of 256 and in both directions: out's step is honoured
+    and nothing between its elements is written."""
+    q = np.random.default_rng(3).random(600)
+    for loc in (0.0, 1.0):
+        for step in (2, -3):
+            out = np.full(abs(step) * q.size, -7.0)
+            view = out[::step][:q.size]
+            assert ufunc(q, loc, 2.0, out=view) is view
+            assert same_bits(view, loc + tail(q, 2.0))
+            mask = np.ones(out.size, bool)
+            mask[::step] = False
+            mask[abs(step) * q.size:] = False
+            assert (out[mask] == -7.0).all()
+
+
+def test_pandas_objects_by_position_as_scipy_takes_them():
+    pd = pytest.importorskip("pandas")
+    q = pd.Series([0.1, 0.5, 0.9], index=[0, 1, 2])
+    scale = pd.Series([1.0, 2.0, 3.0], index=[1, 2, 3])
+    want = vrx.cdf_rayleigh_Pinv(np.array([0.1, 0.5, 0.9]), np.array([1.0, 2.0, 3.0]))
+    for got in (vrx.rayleigh.ppf(q, scale=scale), vrx.rayleigh(scale=scale).ppf(q)):
+        assert type(got) is np.ndarray
+        assert same_bits(got, want)
+    frame = pd.DataFrame({"a": [0.1, 0.5, 0.9], "b": [0.2, 0.3, 0.4]}, index=[5, 6, 7])
+    got = vrx.rayleigh.isf(frame, loc=pd.Series([1.0, 2.0], index=["x", "y"]))
+    assert type(got) is np.ndarray and got.shape == (3, 2)
+    assert same_bits(got, np.array([1.0, 2.0]) + vrx.cdf_rayleigh_Qinv(frame.to_numpy(), 1.0))
+    stats = pytest.importorskip("scipy.stats")
+    theirs = stats.rayleigh.ppf(q, scale=scale)
+    assert type(theirs) is type(got) and np.allclose(theirs, want, rtol=1e-15)
+
+
 def test_dask_stays_lazy_and_exact():
     da = pytest.importorskip("dask.array")
     rng = np.random.default_rng(9)
@@ -168,14 +214,22 @@ def test_the_frozen_form(args, kwds, loc, scale):
     assert (theirs.args, theirs.kwds) == (frozen.args, frozen.kwds)
 
 
+@pytest.mark.parametrize("args, kwds, message", [
+    ((1,), {"loc": 2}, "vrx.rayleigh() got multiple values for argument 'loc'"),
+    ((), {"sigma": 2.0}, "vrx.rayleigh() got an unexpected keyword argument 'sigma'"),
+    ((0.0, 1.0, 2.0), {}, "vrx.rayleigh() takes from 0 to 2 positional arguments but 3 were given"),
+])
+def test_the_frozen_form_refuses_as_python_does(args, kwds, message):
+    with pytest.raises(TypeError) as raised:
+        vrx.rayleigh(*args, **kwds)
+    assert str(raised.value) == message
+
+
 def test_what_vrx_does_not_offer():
     for owner in (vrx.rayleigh, vrx.rayleigh(scale=2.0)):
         for name in ("cdf", "rvs", "pdf", "mean"):
             with pytest.raises(AttributeError, match=f"no attribute '{name}'.*ppf and isf"):
                 getattr(owner, name)
-    with pytest.raises(TypeError, match=r"rayleigh\(loc=0, scale=1\)"):
-        vrx.rayleigh(0.0, 1.0, 2.0)
-    with pytest.raises(TypeError):
-        vrx.rayleigh(shape=2.0)
+
     assert repr(vrx.rayleigh(1.0, scale=2.0)) == "vrx.rayleigh(loc=1.0, scale=2.0)"
     assert "loc=0, scale=1" in str(__import__("inspect").signature(vrx.rayleigh))

@@ -10,7 +10,7 @@ import sys
 import numpy as np
 import pytest
 import vrx
-from conftest import ULP_BOUNDS, WORKED_VALUES, bits, c_results
+from conftest import ULP_BOUNDS, WORKED_VALUES, bits, c_results, same_bits
 
 Pinv, Qinv = vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv
 INF, NAN = np.inf, np.nan
@@ -238,3 +238,40 @@ def test_agrees_with_scipy():
 def test_docstrings_state_the_contract():
     for fn, formula in ((Pinv, "log1p(-P)"), (Qinv, "log(Q)")):
         assert formula in fn.__doc__ and "+0.0" in fn.__doc__ and ">>> import vrx" in fn.__doc__
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_float32_strides_and_out(fn):
+    """The float32 loop steps by float32 elements through every operand,
+    out's step included, and writes nothing between out's elements."""
+    p, sigma = random_inputs(1025)
+    p32, s32 = p.astype(np.float32), (sigma * 1e-300).astype(np.float32)
+    with np.errstate(all="ignore"):
+        want = fn(p32.astype(np.float64), s32.astype(np.float64)).astype(np.float32)
+        for step in (2, -3):
+            out = np.full(abs(step) * p.size, -7.0, np.float32)
+            view = out[::step][:p.size]
+            assert fn(p32, s32, out=view) is view
+            assert same_bits(view, want), step
+            untouched = np.ones(out.size, bool)
+            untouched[::step] = False
+            untouched[abs(step) * p.size:] = False
+            assert (out[untouched] == -7.0).all(), step
+        wide = np.repeat(p32, 2)
+        assert same_bits(fn(wide[::2], s32[::-1]),
+                         fn(p32.astype(np.float64), s32[::-1].astype(np.float64)).astype(np.float32))
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv])
+def test_integer_scalars_beside_float32_and_longdouble(fn):
+    """A Python int beside a float32 array keeps float32 as np.arctan2 does
+    (on NumPy 1.x a NumPy integer scalar too, by value); long double finds
+    no loop rather than losing its precision silently."""
+    p32 = np.array([0.25, 0.5], np.float32)
+    scalars = [2] + ([np.int8(2), np.int16(2)] if np.lib.NumpyVersion(np.__version__) < "2.0.0"
+                     else [])
+    for sigma in scalars:
+        assert fn(p32, sigma).dtype == np.arctan2(p32, sigma).dtype == np.float32, repr(sigma)
+    for operands in ((np.array([0.5], np.longdouble), 1.0), (0.5, np.array([1.0], np.longdouble))):
+        with pytest.raises(TypeError):
+            fn(*operands)

@@ -19,16 +19,18 @@ names, keywords and conventions.
 from __future__ import annotations
 
 import inspect
+import sys
 from typing import TYPE_CHECKING, Any, overload
+
+import numpy as np
 
 from ._version import __version__ as __version__
 from ._vrx import cdf_rayleigh_Pinv, cdf_rayleigh_Qinv, rayleigh_isf, rayleigh_ppf
 
 if TYPE_CHECKING:
-    import numpy as np
     import numpy.typing as npt
 
-    from ._vrx import _Array, _Scalar
+    from ._vrx import _Array, _ArrayLike, _Scalar
 
 __all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Qinv", "rayleigh"]
 
@@ -43,15 +45,40 @@ def _loc_scale(loc: Any = 0, scale: Any = 1) -> tuple[Any, Any]:
     return loc, scale
 
 
+def _frozen_args(args: tuple[Any, ...], kwds: dict[str, Any]) -> tuple[Any, Any]:
+    """loc and scale from vrx.rayleigh(*args, **kwds), with Python's own
+    errors for a wrong call, under the name the user called."""
+    try:
+        return _loc_scale(*args, **kwds)
+    except TypeError as error:
+        raise TypeError(str(error).replace("_loc_scale()", "vrx.rayleigh()", 1)) from None
+
+
+def _by_position(x: Any) -> Any:
+    """x as SciPy takes an argument: as an array, so that pandas objects and
+    the like broadcast by position, never aligned by their labels; dask
+    arrays and xarray objects are left to the ufunc, which keeps them lazy
+    and labelled."""
+    dask = sys.modules.get("dask.array")
+    if dask is not None and isinstance(x, dask.Array):
+        return x
+    xarray = sys.modules.get("xarray")
+    if xarray is not None and isinstance(x, (xarray.DataArray, xarray.Dataset, xarray.Variable)):
+        return x
+    return np.asarray(x)
+
+
 class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
     """The Rayleigh distribution's quantile functions, as scipy.stats.rayleigh
     has them: ``ppf(q, loc=0, scale=1)`` and ``isf(q, loc=0, scale=1)``, the
     same names, argument order, keywords and defaults, so that code can swap
     ``scipy.stats.rayleigh`` for ``vrx.rayleigh`` in these calls.
 
-    The arguments broadcast against each other; Python scalars give a NumPy
-    float64 scalar, anything else a float64 array (dask arrays stay lazy,
-    xarray objects keep their dims and coords). As in SciPy, ``scale <= 0``
+    The arguments are taken as SciPy takes them, converted to arrays (pandas
+    objects by position, never aligned by index) and broadcast against each
+    other; scalars give a NumPy float64 scalar, anything else a float64
+    array (dask arrays stay lazy, xarray objects keep their dims and
+    coords). As in SciPy, ``scale <= 0``
     or NaN, and ``q`` outside [0, 1], give NaN without a warning. With
     ``loc == 0`` and ``scale > 0`` every element is exactly the bits of
     ``cdf_rayleigh_Pinv(q, scale)`` (``ppf``) or ``cdf_rayleigh_Qinv(q,
@@ -74,6 +101,14 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
         scale: _Scalar | _Array = ...,
     ) -> npt.NDArray[np.float64]: ...
 
+    @overload
+    def ppf(
+        self,
+        q: _Scalar | _Array | _ArrayLike,
+        loc: _Scalar | _Array | _ArrayLike = ...,
+        scale: _Scalar | _Array | _ArrayLike = ...,
+    ) -> Any: ...
+
     def ppf(self, q: Any, loc: Any = 0, scale: Any = 1) -> Any:
         """Percent point function: the x with Pr(X <= x) = q, for X Rayleigh
         with location loc and scale scale:
@@ -87,7 +122,7 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
         >>> float(vrx.rayleigh.ppf(0.75, scale=2.0))
         3.330218444630791
         """
-        return rayleigh_ppf(q, loc, scale)
+        return rayleigh_ppf(_by_position(q), _by_position(loc), _by_position(scale))
 
     @overload
     def isf(self, q: _Scalar, loc: _Scalar = ..., scale: _Scalar = ...) -> np.float64: ...
@@ -99,6 +134,14 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
         loc: _Scalar | _Array = ...,
         scale: _Scalar | _Array = ...,
     ) -> npt.NDArray[np.float64]: ...
+
+    @overload
+    def isf(
+        self,
+        q: _Scalar | _Array | _ArrayLike,
+        loc: _Scalar | _Array | _ArrayLike = ...,
+        scale: _Scalar | _Array | _ArrayLike = ...,
+    ) -> Any: ...
 
     def isf(self, q: Any, loc: Any = 0, scale: Any = 1) -> Any:
         """Inverse survival function: the x with Pr(X > x) = q, for X Rayleigh
@@ -112,12 +155,14 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
         >>> float(vrx.rayleigh.isf(1e-12))
         7.433844377699677
         """
-        return rayleigh_isf(q, loc, scale)
+        return rayleigh_isf(_by_position(q), _by_position(loc), _by_position(scale))
 
     if TYPE_CHECKING:
 
         def __call__(
-            self, loc: _Scalar | _Array = ..., scale: _Scalar | _Array = ...
+            self,
+            loc: _Scalar | _Array | _ArrayLike = ...,
+            scale: _Scalar | _Array | _ArrayLike = ...,
         ) -> rayleigh_frozen: ...
 
     else:
@@ -156,10 +201,7 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
     kwds: dict[str, Any]
 
     def __init__(self, dist: rayleigh_gen, *args: Any, **kwds: Any) -> None:
-        try:
-            _loc_scale(*args, **kwds)
-        except TypeError:
-            raise TypeError(f"vrx.rayleigh(loc=0, scale=1) takes no {args!r}, {kwds!r}") from None
+        _frozen_args(args, kwds)
         self.dist, self.args, self.kwds = dist, args, kwds
 
     @overload
@@ -167,6 +209,9 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
 
     @overload
     def ppf(self, q: _Scalar | _Array) -> npt.NDArray[np.float64]: ...
+
+    @overload
+    def ppf(self, q: _Scalar | _Array | _ArrayLike) -> Any: ...
 
     def ppf(self, q: Any) -> Any:
         """The x with Pr(X <= x) = q: ``dist.ppf(q, loc, scale)``."""
@@ -178,6 +223,9 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
     @overload
     def isf(self, q: _Scalar | _Array) -> npt.NDArray[np.float64]: ...
 
+    @overload
+    def isf(self, q: _Scalar | _Array | _ArrayLike) -> Any: ...
+
     def isf(self, q: Any) -> Any:
         """The x with Pr(X > x) = q: ``dist.isf(q, loc, scale)``."""
         return self.dist.isf(q, *self.args, **self.kwds)
@@ -188,7 +236,7 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
             raise _missing("a frozen vrx.rayleigh", name)
 
     def __repr__(self) -> str:
-        loc, scale = _loc_scale(*self.args, **self.kwds)
+        loc, scale = _frozen_args(self.args, self.kwds)
         return f"vrx.rayleigh(loc={loc!r}, scale={scale!r})"
 
 

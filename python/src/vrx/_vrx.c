@@ -31,14 +31,38 @@
 
 #include "rayleigh_kernels.h"
 
+/* Whether the n elements of out (args[2]) may be computed as a block: out
+ * shares no memory with either input, or is that input itself (the same
+ * address and a nonzero step). Otherwise each element must see the ones
+ * written before it, as in a reduction (out is the first input, step 0) or
+ * an accumulation (out is the first input one element on). */
+static int separate(char** args, const npy_intp* dimensions, const npy_intp* steps, npy_intp size) {
+  const npy_intp n = dimensions[0];
+  const npy_intp out_lo = steps[2] < 0 ? (n - 1) * steps[2] : 0;
+  const npy_intp out_hi = (steps[2] > 0 ? (n - 1) * steps[2] : 0) + size;
+  for (int k = 0; k < 2; ++k) {
+    if (args[k] == args[2] && steps[k] == steps[2] && steps[2] != 0) {
+      continue;
+    }
+    const npy_intp lo = (steps[k] < 0 ? (n - 1) * steps[k] : 0) + (args[k] - args[2]);
+    const npy_intp hi = (steps[k] > 0 ? (n - 1) * steps[k] : 0) + size + (args[k] - args[2]);
+    if (lo < out_hi && out_lo < hi) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
 /* out[i] = f(p[i], sigma[i]) over n strided elements, by the library's
  * kernel. NumPy's steps are in bytes, and those of aligned arrays are whole
- * elements; any others take the kernel one element at a time. */
+ * elements; any others, and an out that overlaps an input otherwise than as
+ * that input itself, take the kernel one element at a time, in order. */
 static void apply(vrx_cdf_rayleigh_kernel f, char** args, const npy_intp* dimensions,
                   const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(double);
-  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0) {
+  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0 &&
+      separate(args, dimensions, steps, size)) {
     f(n, (const double*)args[0], steps[0] / size, (const double*)args[1], steps[1] / size,
       (double*)args[2], steps[2] / size);
     return;
@@ -54,7 +78,8 @@ static void apply_float(vrx_cdf_rayleigh_kernel_float f, char** args, const npy_
                         const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(float);
-  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0) {
+  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0 &&
+      separate(args, dimensions, steps, size)) {
     f(n, (const float*)args[0], steps[0] / size, (const float*)args[1], steps[1] / size,
       (float*)args[2], steps[2] / size);
     return;
@@ -117,7 +142,7 @@ static void apply_loc_scale(vrx_cdf_rayleigh_kernel f, char** args, const npy_in
     for (npy_intp i = 0; i < m; ++i) {
       const double li = *(const double*)(args[1] + (start + i) * steps[1]);
       double* out = (double*)(args[3] + (start + i) * steps[3]);
-      *out = !valid[i] ? NPY_NAN : li != 0 ? li + x[i] : x[i];
+      *out = valid[i] ? li + x[i] : NPY_NAN;
     }
   }
 }
@@ -205,7 +230,9 @@ static PyArray_DTypeMeta* dtype_class(int type_num) {
  * float32 where every operand is float16, float32 or a Python scalar and
  * one at least is not a Python scalar, float64 for the other real types, the
  * signature's DType where one is given. Other types are left as they are, to
- * find no loop. */
+ * find no loop. A reduction or accumulation passes no DType (NULL) for the
+ * first operand and the output unless out= is given: those count for
+ * nothing, and the loop found has the array's own type throughout. */
 static int promote_quantile(PyObject* ufunc, PyArray_DTypeMeta* const op_dtypes[],
                             PyArray_DTypeMeta* const signature[],
                             PyArray_DTypeMeta* new_op_dtypes[]) {
@@ -216,10 +243,10 @@ static int promote_quantile(PyObject* ufunc, PyArray_DTypeMeta* const op_dtypes[
   int type_num = NPY_FLOAT;
   int concrete = 0;
   for (int i = 0; i < 2 && given == NULL; ++i) {
-    const int t = op_dtypes[i]->type_num;
-    if (op_dtypes[i]->flags & NPY_DT_ABSTRACT) {
+    if (op_dtypes[i] == NULL || (op_dtypes[i]->flags & NPY_DT_ABSTRACT)) {
       continue;
     }
+    const int t = op_dtypes[i]->type_num;
     concrete = 1;
     if (t == NPY_HALF || t == NPY_FLOAT) {
       continue;
