@@ -35,13 +35,49 @@ function describe(x) {
 
 const plural = (n, word) => `${n} ${word}${n === 1 ? "" : "s"}`;
 
+// Elements offset .. offset + m - 1 of a view made by view() below, as a
+// new view of this realm over the same memory.
+function chunkOf(v, offset, m) {
+  return new (TYPED.get(v.kind))(v.buffer, v.offset + offset * v.size, m);
+}
+
+// The intrinsics a call uses, captured at load. A typed array's own
+// methods and accessors may be a subclass's or patched ones; reached through
+// these, no user code runs inside a call once it has begun, and none is
+// handed a view of the module's memory.
+const TypedArrayPrototype = Object.getPrototypeOf(Uint8Array.prototype);
+const accessor = (object, key) => Object.getOwnPropertyDescriptor(object, key)?.get;
+const { apply } = Reflect;
+const { isArray } = Array;
+const getTag = accessor(TypedArrayPrototype, Symbol.toStringTag);
+const getLength = accessor(TypedArrayPrototype, "length");
+const getBuffer = accessor(TypedArrayPrototype, "buffer");
+const getByteOffset = accessor(TypedArrayPrototype, "byteOffset");
+const copyFrom = TypedArrayPrototype.set;
+const { fill } = TypedArrayPrototype;
+const getSharedLength = typeof SharedArrayBuffer === "function"
+  ? accessor(SharedArrayBuffer.prototype, "byteLength") : undefined;
+const F64 = Float64Array;
+
 // The typed arrays the functions take, by their tag (also from another
-// realm): those of numbers that widen to double exactly. Float16Array, the
-// BigInt arrays and DataView are refused.
-const TYPED = new Set(["Float64Array", "Float32Array", "Int8Array", "Uint8Array", "Uint8ClampedArray",
-  "Int16Array", "Uint16Array", "Int32Array", "Uint32Array"]);
-const tag = (x) => (ArrayBuffer.isView(x) ? x[Symbol.toStringTag] : undefined);
-const isArrayLike = (x) => Array.isArray(x) || TYPED.has(tag(x));
+// realm), with this realm's constructor of each: those of numbers that widen
+// to double exactly. Float16Array, the BigInt arrays and DataView are
+// refused.
+const TYPED = new Map([["Float64Array", Float64Array], ["Float32Array", Float32Array],
+  ["Int8Array", Int8Array], ["Uint8Array", Uint8Array], ["Uint8ClampedArray", Uint8ClampedArray],
+  ["Int16Array", Int16Array], ["Uint16Array", Uint16Array], ["Int32Array", Int32Array],
+  ["Uint32Array", Uint32Array]]);
+const SIZES = new Map(Array.from(TYPED, ([kind, Kind]) => [kind, Kind.BYTES_PER_ELEMENT]));
+const tag = (x) => apply(getTag, x, []);  // undefined for anything but a typed array
+const shared = (buffer) => {
+  if (getSharedLength === undefined) return false;
+  try {
+    apply(getSharedLength, buffer, []);
+    return true;
+  } catch {
+    return false;
+  }
+};
 
 // The exported functions over one instance of the module. The scratch area
 // is fixed (the module's memory never grows), so the views made here stay
@@ -51,35 +87,57 @@ function bind(instance) {
   e._initialize();
   const chunk = e.vrx_chunk();
   const base = e.vrx_scratch();
-  const scratchP = new Float64Array(e.memory.buffer, base, chunk);
-  const scratchS = new Float64Array(e.memory.buffer, base + 8 * chunk, chunk);
-  const scratchX = new Float64Array(e.memory.buffer, base + 16 * chunk, chunk);
+  const memory = e.memory.buffer;
+  const scratchP = new F64(memory, base, chunk);
+  const scratchS = new F64(memory, base + 8 * chunk, chunk);
 
   function quantile(name, probability, scalar, overChunk) {
-    // A typed array as it is; a plain array read whole, each element once,
-    // into a Float64Array, so that no getter runs once the scratch area is
-    // in use (a getter may itself call vrx).
-    const input = (a, what) => {
-      if (!isArrayLike(a)) {
-        throw new TypeError(`${name}: ${what} must be a number or an array of numbers, not ${describe(a)}`);
-      }
-      if (!Array.isArray(a)) return a;
-      const copy = new Float64Array(a.length);
-      for (let i = 0; i < a.length; ++i) {
-        const v = a[i];
-        if (typeof v !== "number") {
-          throw new TypeError(`${name}: ${what}[${i}] is ${describe(v)}, not a number`);
+    // An argument as the call reads it: a typed array as this realm's view
+    // of the same memory, a plain array read whole, each element once, into
+    // a Float64Array, so that no getter runs once the scratch area is in use
+    // (a getter may itself call vrx). A view of a detached buffer is a
+    // TypeError, as for the built-ins.
+    const view = (a, what) => {
+      if (isArray(a) && what !== "out") {
+        const copy = new F64(a.length);
+        for (let i = 0; i < a.length; ++i) {
+          const v = a[i];
+          if (typeof v !== "number") {
+            throw new TypeError(`${name}: ${what}[${i}] is ${describe(v)}, not a number`);
+          }
+          copy[i] = v;
         }
-        copy[i] = v;
+        return { array: copy, kind: "Float64Array", buffer: apply(getBuffer, copy, []), offset: 0, size: 8,
+          length: a.length, shared: false };
       }
-      return copy;
+      const kind = tag(a);
+      const Kind = TYPED.get(kind);
+      if (Kind === undefined || (what === "out" && kind !== "Float64Array")) {
+        throw new TypeError(what === "out" ? `${name}: out must be a Float64Array, not ${describe(a)}`
+          : `${name}: ${what} must be a number or an array of numbers, not ${describe(a)}`);
+      }
+      const buffer = apply(getBuffer, a, []);
+      const offset = apply(getByteOffset, a, []);
+      const length = apply(getLength, a, []);
+      let array;
+      try {
+        array = new Kind(buffer, offset, length);
+      } catch {
+        throw new TypeError(`${name}: ${what} is a view of a detached ArrayBuffer`);
+      }
+      return { array, kind, buffer, offset, size: SIZES.get(kind), length, shared: shared(buffer) };
     };
-    // Whether writing out could change an input before it is read: they
-    // share memory, and are not the same Float64Array elements.
+    // Whether writing out may change an input before it is read: they may
+    // share memory and are not the same Float64Array elements. Two
+    // ArrayBuffer objects never share memory, but two SharedArrayBuffer
+    // objects may (one grown, or one passed through postMessage): there
+    // only the very same view counts as apart.
     const overlaps = (a, out) => {
-      if (typeof a === "number" || a.buffer !== out.buffer) return false;
-      if (tag(a) === "Float64Array" && a.byteOffset === out.byteOffset) return false;
-      return a.byteOffset < out.byteOffset + out.byteLength && out.byteOffset < a.byteOffset + a.byteLength;
+      if (a === undefined) return false;
+      if (a.buffer === out.buffer && a.offset === out.offset && a.kind === "Float64Array") return false;
+      if (a.shared && out.shared) return true;
+      if (a.buffer !== out.buffer) return false;
+      return a.offset < out.offset + out.length * out.size && out.offset < a.offset + a.length * a.size;
     };
     // Every call but the common one, (number, number), which the exported
     // functions below make themselves. A number beside an array stands for
@@ -96,28 +154,28 @@ function bind(instance) {
         }
         return scalar(p, sigma);
       }
-      const ps = pNumber ? p : input(p, probability);
-      const ss = sNumber ? sigma : input(sigma, "sigma");
+      const ps = pNumber ? undefined : view(p, probability);
+      const ss = sNumber ? undefined : view(sigma, "sigma");
       const n = pNumber ? ss.length : ps.length;
       if (!pNumber && !sNumber && ss.length !== n) {
         throw new RangeError(`${name}: sigma has ${plural(ss.length, "element")} and ${probability} ${n}`);
       }
-      if (out !== undefined && tag(out) !== "Float64Array") {
-        throw new TypeError(`${name}: out must be a Float64Array, not ${describe(out)}`);
+      const target = out === undefined ? undefined : view(out, "out");
+      if (target !== undefined && target.length !== n) {
+        throw new RangeError(`${name}: out has ${plural(target.length, "element")} and the result ${n}`);
       }
-      if (out !== undefined && out.length !== n) {
-        throw new RangeError(`${name}: out has ${plural(out.length, "element")} and the result ${n}`);
-      }
-      const x = out === undefined || overlaps(ps, out) || overlaps(ss, out) ? new Float64Array(n) : out;
-      if (pNumber) scratchP.fill(p, 0, Math.min(chunk, n));
+      const x = target === undefined || overlaps(ps, target) || overlaps(ss, target)
+        ? new F64(n) : target.array;
+      if (pNumber) apply(fill, scratchP, [p, 0, Math.min(chunk, n)]);
       for (let offset = 0; offset < n; offset += chunk) {
         const m = Math.min(chunk, n - offset);
-        if (!pNumber) scratchP.set(ps.subarray(offset, offset + m));  // float32 and integers widen exactly
-        if (!sNumber) scratchS.set(ss.subarray(offset, offset + m));
+        // float32 and integers widen exactly
+        if (!pNumber) apply(copyFrom, scratchP, [chunkOf(ps, offset, m)]);
+        if (!sNumber) apply(copyFrom, scratchS, [chunkOf(ss, offset, m)]);
         overChunk(m, sNumber ? 0 : 1, sNumber ? sigma : 0);
-        x.set(m === chunk ? scratchX : scratchX.subarray(0, m), offset);
+        apply(copyFrom, x, [new F64(memory, base + 16 * chunk, m), offset]);
       }
-      if (out !== undefined && x !== out) out.set(x);
+      if (target !== undefined && x !== target.array) apply(copyFrom, target.array, [x]);
       return out ?? x;
     };
   }

@@ -3,10 +3,11 @@
 # npm pack writes the tarball; it holds the package.json, README, LICENSE and
 # dist/ (the JavaScript with the module embedded, and the declarations), and
 # nothing else; installed from that tarball alone into an empty project,
-# offline, both import and require work and agree.
-# usage: check_pack.sh PACKAGE_DIR WORK_DIR
+# offline, both import and require work and agree, and the installed
+# package's version is the project's.
+# usage: check_pack.sh PACKAGE_DIR WORK_DIR VERSION
 set -eu
-package=$(cd "$1" && pwd) work=$2
+package=$(cd "$1" && pwd) work=$2 version=$3
 rm -rf "$work" && mkdir -p "$work/project" && work=$(cd "$work" && pwd)
 (cd "$package" && npm pack --pack-destination "$work" --silent) >/dev/null
 tarball=$(ls "$work"/vrx-*.tgz)
@@ -28,4 +29,6 @@ const p = new Float64Array([0.75, 1e-300, 0, 1]);
 const a = cdfRayleighPinv(p, 2), b = cjs.cdfRayleighPinv(p, 2);
 if (cdfRayleighQinv(1e-12, 1) !== 7.433844377699677 || a.some((x, i) => !Object.is(x, b[i])))
   throw new Error("import and require differ");'
+installed=$(node -p 'require("vrx/package.json").version')
+[ "$installed" = "$version" ] || { echo "FAIL: the package says version $installed, the project $version" >&2; exit 1; }
 echo "npm pack: $(basename "$tarball"), $(wc -c < "$tarball") bytes; installed alone, offline: import and require agree"

@@ -159,6 +159,127 @@ test("an out sharing memory with an input, at any offset, as separate arrays", (
   }
 });
 
+test("an out over an input's memory, in every geometry, past a chunk: the bits of separate arrays", () => {
+  const n = 4096 + 77;
+  const source = Float64Array.from({ length: n + 8 }, (_, i) => ((i * 0.6180339887) % 1) || 0.5);
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    // A Float32Array p over out's bytes, at byte offsets 0 and 16.
+    for (const bytes of [0, 16]) {
+      const memory = new ArrayBuffer(8 * (n + 4));
+      const p = new Float32Array(memory, bytes, n);
+      p.set(source.subarray(0, n));
+      const want = fn(Float32Array.from(p), 2);
+      const out = new Float64Array(memory, 0, n);
+      assert.equal(fn(p, 2, out), out);
+      assert.deepEqual(Array.from(out, bits), Array.from(want, bits), `${fn.name}, float32 p at byte ${bytes}`);
+    }
+    // sigma over out shifted by one element, either way.
+    for (const shift of [1, -1]) {
+      const memory = Float64Array.from(source, (v) => 1 + v);
+      const sigma = memory.subarray(1, 1 + n);
+      const want = fn(0.25, Float64Array.from(sigma));
+      const out = memory.subarray(1 + shift, 1 + shift + n);
+      assert.equal(fn(0.25, sigma, out), out);
+      assert.deepEqual(Array.from(out, bits), Array.from(want, bits), `${fn.name}, sigma shifted by ${shift}`);
+    }
+  }
+});
+
+test("shared memory seen through two SharedArrayBuffer objects counts as overlap", () => {
+  const n = 4096 + 77;
+  const memory = new WebAssembly.Memory({ initial: 1, maximum: 2, shared: true });
+  const before = memory.buffer;
+  memory.grow(1);
+  const after = memory.buffer;  // another object over the same memory
+  assert.notEqual(before, after);
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    for (const shift of [1, -1, 4000]) {
+      const p = new Float64Array(before, 8 * 16, n);
+      p.forEach((_, i) => { p[i] = ((i * 0.6180339887) % 1) || 0.5; });
+      const want = fn(Float64Array.from(p), 2);
+      const out = new Float64Array(after, 8 * (16 + shift), n);
+      assert.equal(fn(p, 2, out), out);
+      assert.deepEqual(Array.from(out, bits), Array.from(want, bits), `${fn.name}, shift ${shift}`);
+    }
+    const same = new Float64Array(after, 0, n).fill(0.5);
+    fn(same, 2, same);  // in place: the very same view
+    assert.ok(same.every((x) => x === fn(0.5, 2)));
+  }
+});
+
+test("typed-array subclasses: no method of theirs runs inside a call, none sees the module's memory", () => {
+  const calls = [];
+  class Spy extends Float64Array {
+    static get [Symbol.species]() { calls.push("species"); return Float64Array; }
+    subarray(...args) { calls.push("subarray"); cdfRayleighPinv(new Float64Array(5000).fill(0.3), 7); return super.subarray(...args); }
+    set(...args) { calls.push("set"); cdfRayleighQinv(new Float64Array(5000).fill(0.3), 7); return super.set(...args); }
+    fill(...args) { calls.push("fill"); return super.fill(...args); }
+    get length() { calls.push("length"); return 1; }
+  }
+  const n = 2 * 4096 + 3;
+  const plain = Float64Array.from({ length: n }, (_, i) => (i + 0.5) / n);
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    const want = fn(plain, 2);
+    const p = new Spy(n);
+    Float64Array.prototype.set.call(p, plain);
+    const out = new Spy(n);
+    assert.equal(fn(p, new Spy(n).fill(2), out), out);
+    assert.deepEqual(Array.from(Float64Array.from(plain, (_, i) => out[i]), bits), Array.from(want, bits));
+    calls.length = 0;
+    fn(p, 2, out);
+    fn(0.5, p, out);
+    assert.deepEqual(calls, []);
+    assert.deepEqual(Array.from(fn(plain, 2), bits), Array.from(want, bits));  // later calls unharmed
+  }
+});
+
+test("a view of a detached buffer is a TypeError, as input and as out", () => {
+  const detached = (Kind) => {
+    const buffer = new ArrayBuffer(64);
+    const view = new Kind(buffer);
+    structuredClone(buffer, { transfer: [buffer] });
+    return view;
+  };
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    assert.throws(() => fn(detached(Float64Array), 1), { name: "TypeError", message: /p|q/ });
+    assert.throws(() => fn(0.5, detached(Float32Array)), TypeError);
+    assert.throws(() => fn(new Float64Array(0), 1, detached(Float64Array)), TypeError);
+    assert.throws(() => fn(0.5, [1], detached(Float64Array)), /out is a view of a detached ArrayBuffer/);
+  }
+});
+
+test("every typed-array kind the functions take, from this realm and another, and those refused", () => {
+  const other = vm.createContext({});
+  const p = [0, 1, 0, 1, 1];
+  const sigma = [1, 2, 3, 4, 5];
+  const kinds = ["Float64Array", "Float32Array", "Int8Array", "Uint8Array", "Uint8ClampedArray", "Int16Array",
+    "Uint16Array", "Int32Array", "Uint32Array"];
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    const want = Array.from(fn(p, sigma), bits);
+    for (const kind of kinds) {
+      for (const [realm, Kind] of [["this realm", globalThis[kind]], ["a vm context", vm.runInContext(kind, other)]]) {
+        assert.deepEqual(Array.from(fn(Kind.from(p), Kind.from(sigma)), bits), want, `${kind} from ${realm}`);
+      }
+    }
+    const foreignOut = vm.runInContext("new Float64Array(5)", other);
+    assert.equal(fn(p, sigma, foreignOut), foreignOut);
+    assert.deepEqual(Array.from(foreignOut, bits), want);
+    const refused = [new BigInt64Array(5), new BigUint64Array(5), new DataView(new ArrayBuffer(40))];
+    if (typeof Float16Array === "function") refused.push(new Float16Array(5));
+    for (const array of refused) assert.throws(() => fn(array, 1), TypeError, describeKind(array));
+  }
+});
+
+const describeKind = (x) => Object.prototype.toString.call(x);
+
+test("import \"vrx/script\" defines globalThis.vrx", async () => {
+  delete globalThis.vrx;
+  await import("vrx/script");
+  assert.ok(Object.isFrozen(globalThis.vrx));
+  assert.equal(globalThis.vrx.cdfRayleighQinv(1e-12, 1), cdfRayleighQinv(1e-12, 1));
+  assert.deepEqual(Object.keys(globalThis.vrx).sort(), ["cdfRayleighPinv", "cdfRayleighQinv"]);
+});
+
 test("a plain array's getters run before the call uses the module, even if they call vrx", () => {
   const n = 5000;
   const p = Array.from({ length: n }, (_, i) => (i + 0.5) / n);
@@ -273,7 +394,7 @@ test("the module imports nothing, exports what it should, and its memory cannot 
   });
 
 // Where the JavaScript peer (stdlib-js's Rayleigh quantile) goes wrong: vrx
-// is right there, and the peer's values are printed beside, for the record.
+// is right there and the peer is not, and both values are printed.
 test("the inputs where stdlib-js's quantile fails: vrx gets them right", async () => {
   const { default: peer } = await import("@stdlib/stats-base-dists-rayleigh-quantile");
   const cases = [
@@ -289,6 +410,7 @@ test("the inputs where stdlib-js's quantile fails: vrx gets them right", async (
   ];
   for (const [call, ours, theirs, right] of cases) {
     assert.ok(right(ours), `${call} = ${ours}`);
+    assert.ok(!right(theirs), `${call}: stdlib-js now gives ${theirs}, right as well`);
     console.log(`${call}: vrx ${Object.is(ours, -0) ? "-0" : ours}, stdlib-js ${Object.is(theirs, -0) ? "-0" : theirs}`);
   }
 });
