@@ -145,21 +145,52 @@ bool scale_is_finite(double sigma) {
   return std::fetestexcept(FE_OVERFLOW) == 0;
 }
 
-// In the top binade of sigma the scale is formed from sigma / 2: the result
-// must be exactly twice the result at sigma / 2 everywhere, and the one the
-// documented order gives wherever that order does not overflow, in every
-// rounding mode.
-TEST(Properties, TopBinadeOfSigmaIsExact) {
+// The exact quantile, to a few units of long double's last place, computed
+// for sigma * 2^64 and scaled back, so that a subnormal sigma is exact in any
+// long double format; needs a long double wider than double.
+constexpr bool kWideLongDouble = LDBL_MANT_DIG >= 64;
+
+long double exact_quantile(const Tail& tail, double p, double sigma) {
+  const long double l = tail.fn == kPinv.fn ? std::log1p(-static_cast<long double>(p))
+                                            : std::log(static_cast<long double>(p));
+  const long double root = std::sqrt(-2.0L * l);
+  return std::ldexp(root * std::ldexp(static_cast<long double>(sigma), 64), -64);
+}
+
+// What a user relies on at the extremes of sigma: the result within the
+// stated bound of the exact quantile, as for any other sigma; +-inf only
+// where the exact value is within that bound of overflowing.
+void expect_within_bound(const Tail& tail, double p, double sigma) {
+  const double got = tail.fn(p, sigma);
+  const long double exact = exact_quantile(tail, p, sigma);
+  if (std::isinf(got)) {
+    ASSERT_GE(std::fabs(exact), DBL_MAX * (1.0L - vrx_ulp_bound_true * 0x1p-53L))
+        << tail.name << std::hexfloat << "(" << p << ", " << sigma << ") overflows";
+    return;
+  }
+  ASSERT_LE(vrx_ulp_error(got, static_cast<double>(exact)), vrx_ulp_bound)
+      << tail.name << std::hexfloat << "(" << p << ", " << sigma << ") = " << got;
+}
+
+// In the top binade of sigma, where sigma * sqrt2 may overflow: every
+// result is within the bound of the exact quantile, finite wherever that
+// is finite by more than the bound, and the one the documented order gives
+// wherever that order does not overflow, in every rounding mode.
+TEST(Properties, TopBinadeOfSigmaIsAccurate) {
   const std::vector<Input> inputs = random_inputs(20000, 13, true);
+  if (kWideLongDouble) {
+    for (const Input& in : inputs) {
+      for (const Tail& tail : {kPinv, kQinv}) {
+        expect_within_bound(tail, in.p, in.sigma);
+      }
+    }
+  }
   for (const RoundingMode& rm : kRoundingModes) {
     const RoundingGuard guard(rm.mode);
     for (const Input& in : inputs) {
       for (const Tail& tail : {kPinv, kQinv}) {
-        const double got = tail.fn(in.p, in.sigma);
-        ASSERT_EQ(bits(got), bits(binary64(2.0 * tail.fn(in.p, 0.5 * in.sigma))))
-            << tail.name << std::hexfloat << "(" << in.p << ", " << in.sigma << ") rounding "
-            << rm.name;
         if (scale_is_finite(in.sigma)) {
+          const double got = tail.fn(in.p, in.sigma);
           ASSERT_TRUE(same_as_documented_order(got, documented_order(tail, in.p, in.sigma)))
               << tail.name << std::hexfloat << "(" << in.p << ", " << in.sigma << ") rounding "
               << rm.name;
@@ -167,35 +198,31 @@ TEST(Properties, TopBinadeOfSigmaIsExact) {
       }
     }
   }
+  if (!kWideLongDouble) {
+    GTEST_SKIP() << "long double is double here: no exact reference for the accuracy check";
+  }
 }
 
-// Below the normal range sigma * sqrt2 would be rounded on the subnormal grid:
-// there the result is formed for sigma * 2^64 and scaled back once, in every
-// rounding mode, so that it is as accurate as for normal sigma (the reference
-// table holds the exact values). Outside (0, 1) the plain order stays.
-TEST(Properties, SubnormalSigmaIsScaledOnce) {
+// Below the normal range sigma * sqrt2 would be rounded on the subnormal
+// grid, losing up to all of its digits: the result must be as accurate as
+// for normal sigma, within the same bound in ulps of the result, subnormal
+// results included. Outside (0, 1) the result is NaN as for any sigma.
+TEST(Properties, SubnormalSigmaIsAccurate) {
   std::mt19937_64 rng(17);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  std::vector<Input> inputs;
-  for (int i = 0; i < 20000; ++i) {
-    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
-    const double sigma = std::pow(2.0, -1022.0 - 52.0 * unit(rng));  // 2^-1074 .. 2^-1022
-    inputs.push_back({p, (i % 3 == 0 ? -1.0 : 1.0) * sigma});
-  }
-  for (const RoundingMode& rm : kRoundingModes) {
-    const RoundingGuard guard(rm.mode);
-    for (const Input& in : inputs) {
-      for (const Tail& tail : {kPinv, kQinv}) {
-        const double got = tail.fn(in.p, in.sigma);
-        const double scaled = binary64(0x1p-64 * tail.fn(in.p, 0x1p64 * in.sigma));
-        ASSERT_EQ(bits(got), bits(scaled)) << tail.name << std::hexfloat << "(" << in.p << ", "
-                                           << in.sigma << ") rounding " << rm.name;
-      }
-    }
-  }
   for (const Tail& tail : {kPinv, kQinv}) {
     for (const double p : {-0.25, 1.5, kInf, kQNaN}) {
       EXPECT_TRUE(std::isnan(tail.fn(p, kDenormMin))) << tail.name << "(" << p << ", 2^-1074)";
+    }
+  }
+  if (!kWideLongDouble) {
+    GTEST_SKIP() << "long double is double here: no exact reference for the accuracy check";
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double p = i % 2 == 0 ? unit(rng) : std::pow(2.0, -1074.0 * unit(rng));
+    const double sigma = std::pow(2.0, -1022.0 - 52.0 * unit(rng));  // 2^-1074 .. 2^-1022
+    for (const Tail& tail : {kPinv, kQinv}) {
+      expect_within_bound(tail, p, (i % 3 == 0 ? -1.0 : 1.0) * sigma);
     }
   }
 }

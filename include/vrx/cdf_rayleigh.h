@@ -6,14 +6,16 @@
  * upper tail is Q(x) = exp(-x^2 / (2 sigma^2)), x >= 0. The functions below
  * invert them in closed form.
  *
- * Both are plain C functions usable from C99 and from C++. They keep no state,
- * allocate nothing and are safe to call from any number of threads at once.
- * Nothing is reported besides the result. At the four boundary probabilities
- * no math function is called: no floating-point exception flag is raised and
- * errno is untouched. For every other probability errno and the flags are
- * left as the platform's log1p, log and sqrt leave them: with an IEEE 754
- * math library (glibc, musl) a probability outside [0, 1] raises "invalid";
- * some (mingw-w64's log and log1p) raise nothing there.
+ * Both are plain C functions usable from C99 and from C++98 on. They keep no
+ * state, allocate nothing and are safe to call from any number of threads at
+ * once. Nothing is reported besides the result. At the four boundary
+ * probabilities no math function is called: no floating-point exception flag
+ * is raised and errno is untouched. For every other probability errno and
+ * the flags are those of the steps: the platform's log1p, log and sqrt (with
+ * an IEEE 754 math library such as glibc or musl a probability outside
+ * [0, 1] raises "invalid"; mingw-w64's log and log1p raise nothing there),
+ * and the products by sqrt(2) and by sigma, which may raise "inexact",
+ * "underflow" (tiny sigma) or "overflow" (sigma near DBL_MAX).
  */
 #ifndef VRX_CDF_RAYLEIGH_H
 #define VRX_CDF_RAYLEIGH_H
@@ -33,11 +35,18 @@
 #define VRX_API
 #endif
 
-#ifdef __cplusplus
+/* The functions throw nothing: noexcept from C++11 on, throw() before. */
+#if defined(__cplusplus) && \
+    (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 #define VRX_NOEXCEPT noexcept
-extern "C" {
+#elif defined(__cplusplus)
+#define VRX_NOEXCEPT throw()
 #else
 #define VRX_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
 #endif
 
 /*

@@ -208,3 +208,31 @@
 %!   assert (isna (f (0.5, [1, NA, 2])), [false, true, false]);
 %!   assert (f (pole, NaN), Inf);  # sigma is not read at the pole
 %! endfor
+
+%!test  # NA beside boundary probabilities in every geometry of expansion
+%! for f = {@vrx_cdf_rayleigh_Pinv, @vrx_cdf_rayleigh_Qinv}
+%!   f = f{1};
+%!   p = [0, 1, 0.5, 1, -0, 0.25];
+%!   s = [2, NA, NA, 3, NA, 1];
+%!   assert (isna (f (p, s)), isna (s));
+%!   assert (isna (f (1, s)), isna (s));          # a scalar P beside sigma
+%!   assert (isna (f (p, NA)), true (size (p)));  # an array P beside a scalar NA
+%!   assert (isna (f (p', s)), isna (repmat (s, numel (p), 1)));
+%!   assert (isna (f ([NA; 0; 1], s)), isna (s) | [true; false; false]);
+%!   n = 3000;  # long arrays, NA far from the start
+%!   q = repmat ([0, 1, 0.5], 1, n / 3);
+%!   t = 2 * ones (1, n);
+%!   t(2999) = NA;
+%!   assert (find (isna (f (q, t))), 2999);
+%!   assert (find (isna (f (fliplr (q), t))), 2999);
+%! endfor
+
+%!test  # a NaN with NA's high word but another low word is a NaN, not NA
+%! fake = typecast (uint32 ([1, hex2dec("7FF840F4")]), "double");
+%! assert (isnan (fake) && ! isna (fake));
+%! for f = {@vrx_cdf_rayleigh_Pinv, @vrx_cdf_rayleigh_Qinv}
+%!   f = f{1};
+%!   for x = {f(fake, 1), f(0.5, fake), f([fake, 0.5], [1, fake])}
+%!     assert (all (isnan (x{1})) && ! any (isna (x{1})));
+%!   endfor
+%! endfor

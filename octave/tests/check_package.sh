@@ -18,6 +18,13 @@ mkdir -p "$work/home"
 export HOME="$work/home"
 octave() { octave-cli --norc --no-history --no-window-system "$@"; }
 setup="pkg prefix '$work/prefix' '$work/prefix'; pkg local_list '$work/octave_packages';"
+# Octave's own package list (with a scratch HOME, the global one), each
+# package's name, version and folder: the test must leave it as it found it,
+# whether or not a vrx is already there.
+own_list() {
+  octave --eval "for p = pkg ('list'), printf ('%s %s %s\\n', p{1}.name, p{1}.version, p{1}.dir); endfor"
+}
+own_before=$(own_list)
 
 echo "== pkg install -local $(basename "$tarball")"
 octave --eval "$setup pkg install -local '$tarball';"
@@ -48,6 +55,5 @@ if [ -n "$reference" ]; then
   octave --eval "$setup pkg load vrx; addpath ('$here'); exit (check_bits ('$reference') != 0);"
 fi
 # Nothing outside the scratch prefix: Octave's own package list is unchanged.
-octave --eval "exit (any (cellfun (@(d) strcmp (d.name, 'vrx'), pkg ('list'))));" ||
-  { echo "FAIL: vrx is in Octave's own package list" >&2; exit 1; }
+[ "$(own_list)" = "$own_before" ] || { echo "FAIL: the test changed Octave's own package list" >&2; exit 1; }
 echo "octave package: installed, loaded, tested"

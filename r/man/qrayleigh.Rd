@@ -18,7 +18,9 @@ qrayleigh(p, sigma = 1, lower.tail = TRUE, log.p = FALSE)
   \item{lower.tail}{\code{TRUE} for the lower tail, \eqn{P[X \le x]}{P[X <= x]};
     \code{FALSE} for the upper tail, \eqn{P[X > x]}{P[X > x]}.}
   \item{log.p}{\code{TRUE} if \code{p} holds the logarithms of the
-    probabilities.}
+    probabilities. Both flags are coerced as in \code{\link{qnorm}} (\code{0}
+    and \code{1} count as \code{FALSE} and \code{TRUE}); \code{NA} is an
+    error.}
 }
 \details{
   With \code{log.p = FALSE} the result is, bit for bit,

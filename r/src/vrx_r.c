@@ -166,12 +166,15 @@ static SEXP vrx_Qinv(SEXP q, SEXP sigma) {
  * kernels of the log-probability quantiles take lp = log(p) itself, so that
  * the upper tail reaches below the least double.
  */
-/* A single TRUE or FALSE, else an error that names the argument. */
+/* TRUE or FALSE as R's own quantile functions take lower.tail and log.p:
+ * the first element, coerced (1, 0L, "FALSE" and "T" as well); NA, or
+ * nothing coercible, is an error that names the argument. */
 static int flag(SEXP x, const char* name) {
-  if (!isLogical(x) || XLENGTH(x) != 1 || LOGICAL_ELT(x, 0) == NA_LOGICAL) {
+  const int value = asLogical(x);
+  if (value == NA_LOGICAL) {
     error("'%s' must be TRUE or FALSE", name);
   }
-  return LOGICAL_ELT(x, 0);
+  return value;
 }
 
 static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds and installs vrx (shared or static) into a fresh prefix, then builds
-# and runs a consumer against it twice: with find_package(vrx) and with
+# Builds vrx (shared or static) for one prefix and installs it into another,
+# fresh one (cmake --install --prefix, as the README does), then builds and
+# runs a consumer against it twice: with find_package(vrx) and with
 # pkg-config and a plain compiler command; with FC, also the installed
 # Fortran module and a Fortran consumer.
 # usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX [FC]
@@ -16,9 +17,9 @@ rm -rf "$work"
 prefix=$work/prefix
 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_SHARED_LIBS=$shared \
-  -DVRX_BUILD_TESTS=OFF -DVRX_BUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+  -DVRX_BUILD_TESTS=OFF -DVRX_BUILD_EXAMPLES=OFF -DCMAKE_INSTALL_PREFIX="$work/configured" >/dev/null
 cmake --build "$work/build" >/dev/null
-cmake --install "$work/build" >/dev/null
+cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
 libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
 test -f "$prefix/include/vrx/cdf_rayleigh.h"

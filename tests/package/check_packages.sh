@@ -62,8 +62,7 @@ export LD_LIBRARY_PATH="$root$libdir"
 echo "== pkg-config against the unpacked packages"
 # shellcheck disable=SC2046
 cc -std=c99 -o "$work/pc_consumer" "$src/tests/consumer/consumer.c" \
-  $(PKG_CONFIG_LIBDIR="$root$libdir/pkgconfig" PKG_CONFIG_SYSROOT_DIR="$root" \
-    PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 pkg-config --cflags --libs vrx)
+  $(PKG_CONFIG_LIBDIR="$root$libdir/pkgconfig" pkg-config --cflags --libs vrx)
 "$work/pc_consumer"
 readelf -V -W "$work/pc_consumer" | grep -A1 'File: libvrx\.so\.1 ' | grep -q 'Name: VRX_1\.0 ' ||
   fail "the consumer does not record libvrx.so.1 at VRX_1.0"
@@ -96,6 +95,15 @@ expect "$work/rpm" $runtime_files $dev_files
 mkdir -p "$work/tgz"
 tar -xzf "$pkg"/vrx-"$version"-Linux.tar.gz -C "$work/tgz"
 expect "$work/tgz/vrx-$version-Linux" $runtime_files $dev_files
+# The archive unpacked elsewhere: pkg-config finds it where it lies.
+mv "$work/tgz/vrx-$version-Linux" "$work/tgz/moved"
+tgz_lib=$work/tgz/moved$libdir
+# shellcheck disable=SC2046
+cc -std=c99 -o "$work/tgz_consumer" "$src/tests/consumer/consumer.c" \
+  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx)
+LD_LIBRARY_PATH=$tgz_lib "$work/tgz_consumer" || fail "the consumer of the unpacked .tar.gz"
+[ "$(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --variable=includedir vrx)" -ef \
+  "$work/tgz/moved/usr/include" ] || fail "the .tar.gz's vrx.pc does not point where it lies"
 mkdir -p "$work/zip"
 unzip -q "$zipdir"/vrx-"$version"-windows-x86_64.zip -d "$work/zip"
 expect "$work/zip/vrx-$version-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \

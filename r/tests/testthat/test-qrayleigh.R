@@ -129,13 +129,29 @@ test_that("recycling and attributes as cdf_rayleigh_Pinv; zero length", {
   expect_identical(qrayleigh(1L, 2L), Inf)
 })
 
+test_that("lower.tail and log.p as base R's quantile functions take them", {
+  p <- c(0.1, 0.5, 0.9)
+  lower <- qrayleigh(p, 2, TRUE)
+  upper <- qrayleigh(p, 2, FALSE)
+  for (yes in list(TRUE, 1, 1L, 2.5, "TRUE", "T", c(TRUE, FALSE))) {
+    expect_identical(qrayleigh(p, 2, lower.tail = yes), lower)
+    expect_identical(qrayleigh(log(p), 2, log.p = yes), qrayleigh(log(p), 2, TRUE, TRUE))
+  }
+  for (no in list(FALSE, 0, 0L, "FALSE", "F", c(FALSE, TRUE))) {
+    expect_identical(qrayleigh(p, 2, lower.tail = no), upper)
+    expect_identical(qrayleigh(p, 2, log.p = no), lower)
+  }
+  # As base R's qnorm takes them.
+  expect_identical(qnorm(0.1, lower.tail = 0), qnorm(0.1, lower.tail = FALSE))
+})
+
 test_that("bad input: the argument is named", {
   expect_error(qrayleigh("0.5"), "non-numeric argument")
   expect_error(qrayleigh(0.5, "a"), "non-numeric argument")
   expect_error(qrayleigh(0.5, lower.tail = NA), "'lower.tail' must be TRUE or FALSE")
-  expect_error(qrayleigh(0.5, lower.tail = c(TRUE, FALSE)), "'lower.tail'")
   expect_error(qrayleigh(0.5, lower.tail = "yes"), "'lower.tail'")
-  expect_error(qrayleigh(0.5, log.p = 1), "'log.p' must be TRUE or FALSE")
+  expect_error(qrayleigh(0.5, log.p = NA_real_), "'log.p' must be TRUE or FALSE")
   expect_error(qrayleigh(0.5, log.p = logical(0)), "'log.p'")
+  expect_error(qrayleigh(0.5, log.p = list(TRUE)), "'log.p'")
   expect_error(qrayleigh(0.5, 1, TRUE, FALSE, 3), "unused argument")
 })

@@ -156,3 +156,39 @@ test_that("bit for bit the C library on random inputs of both tails", {
   expect_true(same_bits(suppressWarnings(cdf_rayleigh_Pinv(p, s)), from_bits(hex[, 3])))
   expect_true(same_bits(suppressWarnings(cdf_rayleigh_Qinv(p, s)), from_bits(hex[, 4])))
 })
+
+test_that("NA and NaN past the first block of 1024, at its edges, and recycled", {
+  # identical() tells NA from NaN; each element as its own call.
+  one_by_one <- function(f, a, b) {
+    n <- max(length(a), length(b))
+    suppressWarnings(mapply(f, rep_len(a, n), rep_len(b, n)))
+  }
+  for (n in c(1023, 1024, 1025, 2049, 3000)) {
+    p <- seq(0.001, 0.999, length.out = n)
+    at <- c(2, 1024, 1025, 1500, n)
+    p[at[at <= n]] <- c(NA, NaN, 0, 1, NA)[at <= n]
+    s <- rep(2, n)
+    at <- c(1, 1500, n)
+    s[at[at <= n]] <- c(NA, NA, NaN)[at <= n]
+    for (f in list(cdf_rayleigh_Pinv, cdf_rayleigh_Qinv)) {
+      for (args in list(list(p, s), list(p, 2), list(0.5, s), list(rev(p), s))) {
+        got <- suppressWarnings(f(args[[1]], args[[2]]))
+        expect_true(identical(got, one_by_one(f, args[[1]], args[[2]])), info = paste("n =", n))
+      }
+    }
+  }
+  got <- cdf_rayleigh_Pinv(rep(0, 3000), c(1, NA, 2))
+  expect_identical(sum(is.na(got)), 1000L)
+  expect_true(identical(got[seq(2, 3000, 3)], rep(NA_real_, 1000)))
+  expect_true(identical(got[-seq(2, 3000, 3)], rep(0, 2000)))
+  expect_warning(got <- qrayleigh(rep(0.5, 3000), c(1, NA, -1)), "NaNs produced")
+  expect_true(identical(is.na(got) & !is.nan(got), rep(c(FALSE, TRUE, FALSE), 1000)))
+})
+
+test_that("qrayleigh: sigma <= 0 among positive ones is NaN with one warning", {
+  expect_warning(x <- qrayleigh(0.5, c(1, -1, 0)), "NaNs produced")
+  expect_identical(x[1], qrayleigh(0.5, 1))
+  expect_true(all(is.nan(x[2:3])))
+  expect_warning(x <- qrayleigh(rep(0.5, 1500), c(rep(1, 1499), -1)), "NaNs produced")
+  expect_true(is.nan(x[1500]) && !anyNA(x[-1500]))
+})
