@@ -1,8 +1,13 @@
 # SPDX-License-Identifier: MIT
-"""The installed vrx against the installed SciPy, per element of a 2^20 array
-(the inputs of bench/run_bench.py): vrx's ufuncs and vrx.rayleigh.ppf/isf,
-SciPy's rayleigh.ppf/isf and, for scale, np.log, taken in turn in each of
-REPS rounds, so that the ratios come from one run. Run pinned in each venv:
+"""The installed vrx against the installed SciPy and the NumPy one-liner
+sigma * np.sqrt(-2 * np.log1p(-p)) (np.log(q) for the upper tail), per
+element of a 2^20 array (the inputs of bench/run_bench.py): vrx's ufuncs and
+vrx.rayleigh.ppf/isf, SciPy's rayleigh.ppf/isf, the one-liners and, for
+scale, np.log, taken in turn in each of REPS rounds, so that the ratios come
+from one run. Then the accuracy of each over the same inputs and over
+log-uniform tail probabilities (2^-1074 .. 1): mean and worst error in ulps
+against the quantile in long double (where long double is wider than
+double), an exact reference to far below an ulp. Run pinned in each venv:
 
     sh bench/pinned.sh VENV/bin/python bench/python_stacks.py [REPS]
 """
@@ -29,6 +34,8 @@ def main():
         "vrx.rayleigh.isf": lambda: vrx.rayleigh.isf(p, scale=sigma),
         "scipy rayleigh.ppf": lambda: rayleigh.ppf(p, scale=sigma),
         "scipy rayleigh.isf": lambda: rayleigh.isf(p, scale=sigma),
+        "numpy one-liner ppf": lambda: sigma * np.sqrt(-2 * np.log1p(-p)),
+        "numpy one-liner isf": lambda: sigma * np.sqrt(-2 * np.log(p)),
         "np.log": lambda: np.log(p),
     }
     runs = {name: [] for name in subjects}
@@ -45,7 +52,41 @@ def main():
     for tail, method in (("Pinv", "ppf"), ("Qinv", "isf")):
         print(f"  vrx.rayleigh.{method} / SciPy's: {ns['vrx.rayleigh.' + method] / ns['scipy rayleigh.' + method]:.3f}; "
               f"cdf_rayleigh_{tail} / SciPy's {method}: "
-              f"{ns['vrx.cdf_rayleigh_' + tail] / ns['scipy rayleigh.' + method]:.3f}")
+              f"{ns['vrx.cdf_rayleigh_' + tail] / ns['scipy rayleigh.' + method]:.3f}; "
+              f"the one-liner / cdf_rayleigh_{tail}: "
+              f"{ns['numpy one-liner ' + method] / ns['vrx.cdf_rayleigh_' + tail]:.3f}")
+    accuracy(p, sigma)
+
+
+def ulps(got, exact):
+    """|got - exact| in ulps of exact (rounded to double), with the ulp fixed
+    at 2^-1074 below 2^-1022."""
+    nearest = exact.astype(np.float64)
+    exponent = np.maximum(np.frexp(nearest)[1] - 1, -1022)
+    return np.abs((got.astype(np.longdouble) - exact) / np.ldexp(1.0, exponent - 52)).astype(np.float64)
+
+
+def accuracy(p, sigma):
+    if np.finfo(np.longdouble).nmant < 63:
+        print("accuracy: long double is no wider than double here; skipped")
+        return
+    tails = np.exp2(-1074 * np.random.default_rng(2).uniform(size=p.size))
+    print("accuracy in ulps against long double: mean / worst")
+    for label, q in (("uniform", p), ("log-uniform to 2^-1074", tails)):
+        wide_q, wide_s = q.astype(np.longdouble), sigma.astype(np.longdouble)
+        exact = {"ppf": wide_s * np.sqrt(-2 * np.log1p(-wide_q)),
+                 "isf": wide_s * np.sqrt(-2 * np.log(wide_q))}
+        results = {
+            "vrx ppf": ("ppf", vrx.cdf_rayleigh_Pinv(q, sigma)),
+            "vrx isf": ("isf", vrx.cdf_rayleigh_Qinv(q, sigma)),
+            "scipy ppf": ("ppf", rayleigh.ppf(q, scale=sigma)),
+            "scipy isf": ("isf", rayleigh.isf(q, scale=sigma)),
+            "numpy one-liner ppf": ("ppf", sigma * np.sqrt(-2 * np.log1p(-q))),
+            "numpy one-liner isf": ("isf", sigma * np.sqrt(-2 * np.log(q))),
+        }
+        for name, (kind, got) in results.items():
+            err = ulps(got, exact[kind])
+            print(f"  {label:24s} {name:22s} {err.mean():7.3f} {err.max():9.3f}")
 
 
 if __name__ == "__main__":

@@ -14,6 +14,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Programs carry the C++ runtime statically and find the DLL beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-# A wine prefix of the build's own, without the Mono and Gecko installers.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+# A wine prefix of the build's own, without the Mono and Gecko installers,
+# in the user's cache rather than in the build tree: its drive z: links to /,
+# which a tool that walks the tree and follows links would descend into.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(cache $ENV{XDG_CACHE_HOME})
+else()
+  set(cache $ENV{HOME}/.cache)
+endif()
+file(MAKE_DIRECTORY ${cache}/vrx)
+string(MD5 build_tag "${CMAKE_BINARY_DIR}")
+string(SUBSTRING ${build_tag} 0 16 build_tag)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${cache}/vrx/wine-${build_tag} WINEDEBUG=-all
   WINEDLLOVERRIDES=mscoree,mshtml= wine)
