@@ -146,15 +146,18 @@ bool scale_is_finite(double sigma) {
 }
 
 // The exact quantile, to a few units of long double's last place, computed
-// for sigma * 2^64 and scaled back, so that a subnormal sigma is exact in any
-// long double format; needs a long double wider than double.
+// for sigma scaled by 2^64 towards 1 and scaled back, so that neither a
+// subnormal nor a huge sigma loses digits in a long double with double's
+// exponent range (IBM's double-double); needs a long double wider than
+// double.
 constexpr bool kWideLongDouble = LDBL_MANT_DIG >= 64;
 
 long double exact_quantile(const Tail& tail, double p, double sigma) {
   const long double l = tail.fn == kPinv.fn ? std::log1p(-static_cast<long double>(p))
                                             : std::log(static_cast<long double>(p));
   const long double root = std::sqrt(-2.0L * l);
-  return std::ldexp(root * std::ldexp(static_cast<long double>(sigma), 64), -64);
+  const int e = std::fabs(sigma) < 1.0 ? 64 : -64;
+  return std::ldexp(root * std::ldexp(static_cast<long double>(sigma), e), -e);
 }
 
 // What a user relies on at the extremes of sigma: the result within the
@@ -164,7 +167,9 @@ void expect_within_bound(const Tail& tail, double p, double sigma) {
   const double got = tail.fn(p, sigma);
   const long double exact = exact_quantile(tail, p, sigma);
   if (std::isinf(got)) {
-    ASSERT_GE(std::fabs(exact), DBL_MAX * (1.0L - vrx_ulp_bound_true * 0x1p-53L))
+    ASSERT_GE(std::fabs(exact),
+              static_cast<long double>(DBL_MAX) *
+                  (1.0L - static_cast<long double>(vrx_ulp_bound_true) * 0x1p-53L))
         << tail.name << std::hexfloat << "(" << p << ", " << sigma << ") overflows";
     return;
   }

@@ -102,8 +102,8 @@ tgz_lib=$work/tgz/moved$libdir
 cc -std=c99 -o "$work/tgz_consumer" "$src/tests/consumer/consumer.c" \
   $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx)
 LD_LIBRARY_PATH=$tgz_lib "$work/tgz_consumer" || fail "the consumer of the unpacked .tar.gz"
-[ "$(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --variable=includedir vrx)" -ef \
-  "$work/tgz/moved/usr/include" ] || fail "the .tar.gz's vrx.pc does not point where it lies"
+[ "$(cd "$(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --variable=includedir vrx)" && pwd -P)" = \
+  "$(cd "$work/tgz/moved/usr/include" && pwd -P)" ] || fail "the .tar.gz's vrx.pc does not point where it lies"
 mkdir -p "$work/zip"
 unzip -q "$zipdir"/vrx-"$version"-windows-x86_64.zip -d "$work/zip"
 expect "$work/zip/vrx-$version-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \
