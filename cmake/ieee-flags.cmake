@@ -15,6 +15,10 @@ set(VRX_IEEE_FLAGS -ffp-contract=off -fmath-errno -fno-fast-math)
 # And for the library's C++ sources, wherever they are compiled: no C++
 # runtime (no exceptions, no RTTI) in the object.
 set(VRX_CXX_FLAGS -fno-exceptions -fno-rtti)
+# And, after those, for the array kernels alone (cdf/rayleigh_array.cpp):
+# -fno-math-errno, so that the compiler may use the vector square root,
+# whose argument is never negative there. It changes no result.
+set(VRX_KERNEL_FLAGS -fno-math-errno)
 
 # Run by itself (cmake -P cmake/ieee-flags.cmake), it prints the list, for
 # the shell scripts of the checks.

@@ -11,9 +11,10 @@
 # module). DEST is the folder to write (made afresh),
 # or, ending in .tar.gz, the archive to pack with the folder as vrx/ in it
 # (Octave's pkg install takes such an archive). In every staged file the
-# placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@, @VRX_IEEE_FLAGS@ and
-# @VRX_CXX_FLAGS@ become the version, the release date, the IEEE flags and
-# those of the C++ sources (cmake/ieee-flags.cmake).
+# placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@, @VRX_IEEE_FLAGS@,
+# @VRX_CXX_FLAGS@ and @VRX_KERNEL_FLAGS@ become the version, the release
+# date, the IEEE flags, those of the C++ sources and those of the array
+# kernels (cmake/ieee-flags.cmake).
 # What a package leaves out is its ecosystem's own business (R's
 # .Rbuildignore, npm's files); only the repository's checks and
 # build files are left out here.
@@ -72,6 +73,7 @@ endif()
 
 list(JOIN VRX_IEEE_FLAGS " " ieee_flags)
 list(JOIN VRX_CXX_FLAGS " " cxx_flags)
+list(JOIN VRX_KERNEL_FLAGS " " kernel_flags)
 function(stage_file from to)
   get_filename_component(dir ${dest}/${to} DIRECTORY)
   file(COPY ${from} DESTINATION ${dir})
@@ -86,6 +88,7 @@ function(stage_file from to)
     string(REPLACE "@VRX_RELEASE_DATE@" "${VRX_RELEASE_DATE}" content "${content}")
     string(REPLACE "@VRX_IEEE_FLAGS@" "${ieee_flags}" content "${content}")
     string(REPLACE "@VRX_CXX_FLAGS@" "${cxx_flags}" content "${content}")
+    string(REPLACE "@VRX_KERNEL_FLAGS@" "${kernel_flags}" content "${content}")
     file(WRITE ${dest}/${to} "${content}")
   endif()
 endfunction()
@@ -121,14 +124,16 @@ if(license)
   stage_file(${top}/LICENSE ${license})
 endif()
 # The tables the package's tests share with the other languages' (the worked
-# values, the error bounds), and R's MPFR table of the log-probability
-# quantiles, put where each package's tests look for them.
+# values, the error bounds), R's MPFR table of the log-probability
+# quantiles and the JavaScript tests' table of the kernels' bits, put where
+# each package's tests look for them.
 set(tables worked-values.txt ulp-bounds.txt)
 if(package STREQUAL "r")
   set(tables_dir tests/testthat)
   list(APPEND tables logp-reference.txt)
 elseif(package STREQUAL "js")
   set(tables_dir test/data)
+  list(APPEND tables kernel-values.txt)
 else()
   set(tables)
 endif()

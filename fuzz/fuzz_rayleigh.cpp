@@ -14,7 +14,10 @@
 //     by the documented order of operations;
 //   - an overflowing quantile gives +-inf (or +-DBL_MAX rounding inward), and
 //     a finite one never overflows, even where sigma * sqrt2 would;
-//   - the array kernels give the call's bits, with steps 1 and 0.
+//   - the array kernels give one result for both elements of a call with
+//     steps 1 and 0: the call's bits where the contract fixes the result (p
+//     outside (0, 1) or NaN, sigma zero, infinite or NaN), and within the
+//     bound of it elsewhere (they use vrx's own logarithms).
 // The log-probability quantiles of rayleigh_kernels.h (p taken as lp) meet
 // the same rules for lp = log(p): the constants at lp = +-0 and -inf, NaN
 // exactly for lp > 0 or NaN (or a NaN sigma), the sign of sigma, and their
@@ -165,12 +168,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   c.err = errno;
   c.flags = std::fetestexcept(FE_ALL_EXCEPT);
-  if (!c.log_p) {  // the kernels, each element one call
+  if (!c.log_p) {  // the kernels, each element its own result
     const double in[2] = {c.p, c.p};
     double out[2] = {0.0, 0.0};
     (c.lower ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array)(2, in, 1, &c.sigma, 0,
                                                                           out, 1);
-    if (bits(out[0]) != bits(c.got) || bits(out[1]) != bits(c.got)) {
+    const double magnitude = std::fabs(c.sigma);
+    const bool fixed = !(std::isgreater(c.p, 0.0) && std::isless(c.p, 1.0)) ||
+                       !(std::isgreater(magnitude, 0.0) && std::isless(magnitude, HUGE_VAL));
+    const bool finite = std::isfinite(out[0]) && std::isfinite(c.got) &&
+                        std::fabs(c.got) != DBL_MAX && std::fabs(out[0]) != DBL_MAX;
+    const double bound = (c.mode == FE_TONEAREST ? 2.0 : 4.0) * vrx_ulp_bound_true;
+    if (bits(out[0]) != bits(out[1]) || (fixed && bits(out[0]) != bits(c.got)) ||
+        (!fixed && finite && !(vrx_ulp_error(out[0], c.got) <= bound))) {
       std::fesetround(saved);
       fail("the array kernel differs from the call", c);
     }

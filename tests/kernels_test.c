@@ -2,11 +2,17 @@
 /*
  * The bindings' internal routines (cdf/rayleigh_kernels.h), in C so that
  * every target runs them, the C-only ones included:
- *   - the array kernels give every element the exported function's bits, in
- *     every rounding mode, over the reference table's inputs, a grid of
- *     boundary values and random bit patterns, with steps 1, -1, 0 (either
- *     input broadcast) and 3 in against 2 out, in place, and for n = 0 and
- *     1; an element that is not a result is never written;
+ *   - the array kernels give the bits of tests/data/kernel-values.txt, the
+ *     same on every target (x87 excepted, within 2 ulps), and are within
+ *     the bound of ulp.h over the reference table's exact quantiles; every
+ *     element of an array call has the bits of the one-element call, in
+ *     every rounding mode, whatever the steps (1, -1, 0 for either input, 3
+ *     in against 2 out), in place, for n = 0 and 1 and with out at step 0
+ *     over an input (a running reduction), and an element that is not a
+ *     result is never written; the elements whose result the contract fixes
+ *     have the exported function's bits; the boundaries raise no flag, and
+ *     no element raises one that the exported function would not, inexact
+ *     and underflow aside;
  *   - the log-probability quantiles against the MPFR table of
  *     tools/gen_reference --log-p, within the bound of ulp.h where the exact
  *     quantile is normal and within an ulp where it is subnormal or zero;
@@ -14,7 +20,7 @@
  *     their boundaries give the constant with no flag and errno untouched;
  *     their array forms match them element by element.
  *
- *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE
+ *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES
  */
 #include <vrx/cdf_rayleigh.h>
 
@@ -137,6 +143,13 @@ static void expect_bits(const char* what, const struct tail* t, int mode, ptrdif
   }
 }
 
+/* The kernel's result for one element. */
+static double one(const struct tail* t, double p, double sigma) {
+  double x = 0.0;
+  t->array(1, &p, 1, &sigma, 1, &x, 1);
+  return x;
+}
+
 /* X[k] for k >= from that no element may write. */
 static void fill_sentinel(ptrdiff_t n) {
   ptrdiff_t k = 0;
@@ -151,7 +164,7 @@ static void check_steps(const struct tail* t, int mode) {
   ptrdiff_t i = 0;
   ptrdiff_t j = 0;
   for (i = 0; i < n; ++i) {
-    Y[i] = t->f(P[i], S[i]);
+    t->array(1, &P[i], 1, &S[i], 1, &Y[i], 1);
   }
   /* Steps 1, then -1 from the last element. */
   t->array(n, P, 1, S, 1, X, 1);
@@ -173,11 +186,11 @@ static void check_steps(const struct tail* t, int mode) {
   for (j = 0; j < n; j += 97) {
     t->array(n, P, 1, S + j, 0, X, 1);
     for (i = 0; i < n; ++i) {
-      expect_bits("sigma step 0", t, mode, i, P[i], S[j], X[i], t->f(P[i], S[j]));
+      expect_bits("sigma step 0", t, mode, i, P[i], S[j], X[i], one(t, P[i], S[j]));
     }
     t->array(n, P + j, 0, S, 1, X, 1);
     for (i = 0; i < n; ++i) {
-      expect_bits("p step 0", t, mode, i, P[j], S[i], X[i], t->f(P[j], S[i]));
+      expect_bits("p step 0", t, mode, i, P[j], S[i], X[i], one(t, P[j], S[i]));
     }
   }
   /* In place over p, then over sigma. */
@@ -200,6 +213,24 @@ static void check_steps(const struct tail* t, int mode) {
   expect_bits("n = 1, past the end", t, mode, 1, P[1], S[1], X[1], -1234.5);
 }
 
+/* Out at step 0 over p, a running reduction (x = f(x, sigma[i]) in turn),
+ * and the elements whose result is fixed: the exported function's bits. */
+static void check_reduction_and_fixed(const struct tail* t, int mode) {
+  double running = 0.25;
+  double want = 0.25;
+  ptrdiff_t i = 0;
+  t->array(16, &running, 0, S, 1, &running, 0);
+  for (i = 0; i < 16; ++i) {
+    want = one(t, want, S[i]);
+  }
+  expect_bits("out at step 0 over p", t, mode, 15, 0.25, S[0], running, want);
+  for (i = 0; i < count; ++i) {
+    if (!(P[i] > 0.0 && P[i] < 1.0) || !(fabs(S[i]) > 0.0 && fabs(S[i]) < HUGE_VAL)) {
+      expect_bits("fixed element", t, mode, i, P[i], S[i], one(t, P[i], S[i]), t->f(P[i], S[i]));
+    }
+  }
+}
+
 /* float32 through binary64: the inputs widened, the result rounded once. */
 static void check_float(const struct tail* t, int mode) {
   static float pf[MAX_INPUTS];
@@ -213,13 +244,123 @@ static void check_float(const struct tail* t, int mode) {
   }
   t->array_float(n, pf + n - 1, -1, sf, 1, xf, 1);
   for (i = 0; i < n; ++i) {
-    const float want = (float)t->f((double)pf[n - 1 - i], (double)sf[i]);
+    const float want = (float)one(t, (double)pf[n - 1 - i], (double)sf[i]);
     if (float_bits(xf[i]) != float_bits(want)) {
       fprintf(stderr, "%s float, rounding %s: element %ld of (%a, %a) is %a, not %a\n", t->name,
               kModeNames[mode], (long)i, (double)pf[n - 1 - i], (double)sf[i], (double)xf[i],
               (double)want);
       ++failures;
     }
+  }
+}
+
+/* Bits of a hex field of the kernel values' table. */
+static double hex_value(const char* text) { return from_bits((uint64_t)strtoull(text, NULL, 16)); }
+
+/* The table of the kernels' bits, computed once: every target gives them
+ * (where double arithmetic is binary64), and x87 within 2 ulps. */
+static void check_kernel_values(const char* path) {
+  char p_text[32];
+  char s_text[32];
+  char lower_text[32];
+  char upper_text[32];
+  long rows = 0;
+  long differ = 0;
+  FILE* in = fopen(path, "r");
+  if (in == NULL) {
+    fprintf(stderr, "cannot read %s\n", path);
+    ++failures;
+    return;
+  }
+  while (fscanf(in, "%31s %31s %31s %31s", p_text, s_text, lower_text, upper_text) == 4) {
+    const double p = hex_value(p_text);
+    const double sigma = hex_value(s_text);
+    const double want[2] = {hex_value(lower_text), hex_value(upper_text)};
+    double got[2] = {0.0, 0.0};
+    int k = 0;
+    vrx_cdf_rayleigh_Pinv_array(1, &p, 1, &sigma, 1, &got[0], 1);
+    vrx_cdf_rayleigh_Qinv_array(1, &p, 1, &sigma, 1, &got[1], 1);
+    for (k = 0; k < 2; ++k) {
+      if (bits(got[k]) == bits(want[k]) || (is_nan(got[k]) && is_nan(want[k]))) {
+        continue;
+      }
+      ++differ;
+      if (FLT_EVAL_METHOD == 0 || !(vrx_ulp_error(got[k], want[k]) <= 2.0)) {
+        fprintf(stderr, "%s(%a, %a) = %a, the kernel values give %a\n", k == 0 ? "Pinv" : "Qinv", p,
+                sigma, got[k], want[k]);
+        ++failures;
+      }
+    }
+    ++rows;
+  }
+  fclose(in);
+  printf("kernel values: %ld rows, %ld results differ (x87 only, by 2 ulps at most)\n", rows,
+         differ);
+  failures += rows < 3000;
+}
+
+/* Within the bound of the reference table's exact quantiles, to nearest. */
+static void check_accuracy(const char* path) {
+  struct vrx_row r;
+  int rows = 0;
+  double worst = 0.0;
+  FILE* in = fopen(path, "r");
+  if (in == NULL) {
+    fprintf(stderr, "cannot read %s\n", path);
+    ++failures;
+    return;
+  }
+  while (vrx_read_row(in, &r)) {
+    double got = 0.0;
+    (r.tail == 'P' ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array)(
+        1, &r.p, 1, &r.sigma, 1, &got, 1);
+    const double err = vrx_ulp_error(got, r.exact);
+    worst = err > worst ? err : worst;
+    ++rows;
+    if (!(err <= vrx_ulp_bound)) {
+      fprintf(stderr, "%cinv_array(%a, %a) = %a, exact %a: %.3f ulp\n", r.tail, r.p, r.sigma, got,
+              r.exact, err);
+      ++failures;
+    }
+  }
+  fclose(in);
+  printf("kernels: worst error on %d reference rows %.3f ulp (bound %.2f)\n", rows, worst,
+         vrx_ulp_bound);
+}
+
+/* The flags: none at the boundaries, as the exported function; elsewhere
+ * no invalid, divide-by-zero or overflow that it does not raise (inexact,
+ * underflow and a platform's own, such as x86's denormal-operand flag, may
+ * differ: the two logarithms' steps differ). */
+static void check_flags(const struct tail* t) {
+  const int loose = FE_ALL_EXCEPT & ~(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  ptrdiff_t i = 0;
+  for (i = 0; i < count; ++i) {
+    int ours = 0;
+    int theirs = 0;
+    feclearexcept(FE_ALL_EXCEPT);
+    (void)one(t, P[i], S[i]);
+    ours = fetestexcept(FE_ALL_EXCEPT);
+    feclearexcept(FE_ALL_EXCEPT);
+    (void)t->f(P[i], S[i]);
+    theirs = fetestexcept(FE_ALL_EXCEPT);
+    if ((ours & ~theirs & ~loose) != 0 || ((P[i] == 0.0 || P[i] == 1.0) && ours != 0)) {
+      fprintf(stderr, "%s flags for (%a, %a): %d, the exported function raises %d\n", t->name, P[i],
+              S[i], ours, theirs);
+      ++failures;
+    }
+  }
+  /* A whole array of boundaries raises nothing. */
+  for (i = 0; i < 600; ++i) {
+    X[i] = i % 2 == 0 ? 0.0 : 1.0;
+    Y[i] = i % 3 == 0 ? HUGE_VAL : 2.5;
+  }
+  feclearexcept(FE_ALL_EXCEPT);
+  t->array(600, X, 1, Y, 1, X + 600, 1);
+  if (fetestexcept(FE_ALL_EXCEPT) != 0) {
+    fprintf(stderr, "%s: an array of boundaries raised flags %d\n", t->name,
+            fetestexcept(FE_ALL_EXCEPT));
+    ++failures;
   }
 }
 
@@ -241,10 +382,14 @@ static void check_kernels(void) {
     }
     for (t = 0; t < 2; ++t) {
       check_steps(&tails[t], mode);
+      check_reduction_and_fixed(&tails[t], mode);
       check_float(&tails[t], mode);
     }
   }
   fesetround(saved);
+  for (t = 0; t < 2; ++t) {
+    check_flags(&tails[t]);
+  }
 }
 
 /* The rows of the log-probability table, lp in place of p. */
@@ -375,13 +520,15 @@ static void check_log_arrays(void) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fputs("usage: vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE\n", stderr);
+  if (argc != 4) {
+    fputs("usage: vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES\n", stderr);
     return 2;
   }
   if (gather(argv[1]) != 0) {
     return 1;
   }
+  check_kernel_values(argv[3]);
+  check_accuracy(argv[1]);
   check_kernels();
   check_log_upper_is_qinv();
   check_log_boundaries();

@@ -183,8 +183,8 @@ function bind(instance) {
   // Each exported function takes two numbers straight to the module, at the
   // cost of the call itself, and leaves the rest to its general case. They are
   // written apart so that each call site into the module sees one function.
-  const Pinv = e.vrx_cdf_rayleigh_Pinv;
-  const Qinv = e.vrx_cdf_rayleigh_Qinv;
+  const Pinv = e.vrx_Pinv_one;
+  const Qinv = e.vrx_Qinv_one;
   const generalPinv = quantile("cdfRayleighPinv", "p", Pinv, e.vrx_Pinv_chunk);
   const generalQinv = quantile("cdfRayleighQinv", "q", Qinv, e.vrx_Qinv_chunk);
   return {

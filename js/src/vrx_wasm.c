@@ -4,8 +4,9 @@
  * calls, and the loops over it. JavaScript copies a chunk of the
  * probabilities (and of the sigmas) in, calls the loop, and copies the
  * results out, so that the module's memory never grows and no view of it is
- * ever detached. The loops are the library's array kernels; the two C
- * functions themselves are exported as they are.
+ * ever detached. The loops are the library's array kernels, and so are the
+ * scalar calls, one element each, so that a number gets the bits an array
+ * element gets (those of every other vrx package, on every platform).
  */
 #include "rayleigh_kernels.h"
 
@@ -31,4 +32,17 @@ void vrx_Pinv_chunk(int n, int sigma_array, double sigma) {
 void vrx_Qinv_chunk(int n, int sigma_array, double sigma) {
   vrx_cdf_rayleigh_Qinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
                               sigma_array ? 1 : 0, scratch[2], 1);
+}
+
+/* One element, for the calls on two numbers. */
+double vrx_Pinv_one(double p, double sigma) {
+  double x = 0.0;
+  vrx_cdf_rayleigh_Pinv_array(1, &p, 1, &sigma, 1, &x, 1);
+  return x;
+}
+
+double vrx_Qinv_one(double q, double sigma) {
+  double x = 0.0;
+  vrx_cdf_rayleigh_Qinv_array(1, &q, 1, &sigma, 1, &x, 1);
+  return x;
 }

@@ -56,9 +56,10 @@ export function referenceTable(path) {
     });
 }
 
-// test/fixture.txt: the library built for musl, "p sigma Pinv Qinv" as bits.
+// test/data/kernel-values.txt (the project's tests/data, staged): the bits
+// every platform and every language gives, "p sigma Pinv Qinv".
 export function fixture() {
-  return readFileSync(new URL("fixture.txt", import.meta.url), "utf8").split("\n")
+  return readFileSync(new URL("data/kernel-values.txt", import.meta.url), "utf8").split("\n")
     .filter((line) => line)
     .map((line) => line.split(" ").map(fromBits));
 }

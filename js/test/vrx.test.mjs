@@ -58,7 +58,7 @@ test("within the ulp bound of the reference table", { skip: !process.env.VRX_REF
   console.log(`worst error on ${rows.length} reference rows: ${worst.toFixed(3)} ulp`);
 });
 
-test("the bits of the library built for musl, scalar and array calls", () => {
+test("the kernels' bits, the same on every platform, in scalar and array calls", () => {
   const rows = fixture();
   assert.ok(rows.length >= 3000);
   const p = Float64Array.from(rows, (r) => r[0]);
@@ -381,8 +381,8 @@ test("the module imports nothing, exports what it should, and its memory cannot 
     const module = new WebAssembly.Module(readFileSync(process.env.VRX_WASM));
     assert.deepEqual(WebAssembly.Module.imports(module), []);
     assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), [
-      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Qinv_chunk", "vrx_cdf_rayleigh_Pinv",
-      "vrx_cdf_rayleigh_Qinv", "vrx_chunk", "vrx_scratch"]);
+      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Pinv_one", "vrx_Qinv_chunk", "vrx_Qinv_one",
+      "vrx_chunk", "vrx_scratch"]);
     const { exports } = new WebAssembly.Instance(module, {});
     assert.throws(() => exports.memory.grow(1), RangeError);
     // Each build embeds exactly the module's bytes, as padded base64.

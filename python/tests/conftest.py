@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """What the tests share: bit comparisons, with NaN equal to NaN, the C
 library itself through ctypes (VRX_LIBRARY names the built libvrx), and the
-project's tables of worked values and error bounds (tests/data, in the
-repository and in the sdist)."""
+project's tables of worked values, error bounds and the kernels' bits
+(tests/data, in the repository and in the sdist)."""
 
 import ctypes
 import os
@@ -10,6 +10,7 @@ import pathlib
 
 import numpy as np
 import pytest
+import vrx
 
 
 def bits(x):
@@ -30,13 +31,25 @@ def same_bits(got, expected):
                  | (np.isnan(got) & np.isnan(expected))).all())
 
 
-def c_results(libvrx, name, p, sigma):
-    """The C function vrx_cdf_rayleigh_NAME on each pair of the broadcast
-    float64 operands, one call per element: the array of its results."""
-    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
+def one_by_one(name, p, sigma):
+    """The ufunc cdf_rayleigh_NAME on each pair of the broadcast float64
+    operands, one float64 element at a time: the array of its results, the
+    reference for calls of any layout (tests/data/kernel-values.txt pins the
+    bits themselves)."""
+    fn = getattr(vrx, "cdf_rayleigh_" + name)
     p, sigma = np.broadcast_arrays(np.asarray(p, np.float64), np.asarray(sigma, np.float64))
-    flat = [c_fn(a, s) for a, s in zip(p.ravel().tolist(), sigma.ravel().tolist())]
+    with np.errstate(all="ignore"):
+        flat = [fn(np.array([a]), np.array([s]))[0] for a, s in zip(p.ravel(), sigma.ravel())]
     return np.array(flat, dtype=np.float64).reshape(p.shape)
+
+
+def kernel_values():
+    """tests/data/kernel-values.txt: p, sigma and the Pinv and Qinv results
+    that every platform and every language gives, as float64 arrays."""
+    table = np.array([[int(field, 16) for field in line.split()]
+                      for line in (DATA / "kernel-values.txt").read_text().splitlines() if line],
+                     dtype=np.uint64)
+    return tuple(table[:, k].view(np.float64) for k in range(4))
 
 
 @pytest.fixture(scope="session")

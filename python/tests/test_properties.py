@@ -1,15 +1,14 @@
 # SPDX-License-Identifier: MIT
 """Properties of the ufuncs over random shapes, dtypes and memory layouts
-(Hypothesis): every element is the C library's result for that element, as
-a loop over the library through ctypes gives it, bit for bit, whatever the
-broadcasting, the dtypes, the steps of the operands and of out=, an out=
-that overlaps an input, and where=. A fixed budget of examples, drawn
+(Hypothesis): every element is the result of the ufunc on that element
+alone, bit for bit, whatever the broadcasting, the dtypes, the steps of the
+operands and of out=, an out= that overlaps an input, and where=. A fixed budget of examples, drawn
 deterministically."""
 
 import numpy as np
 import pytest
 import vrx
-from conftest import c_results, same_bits
+from conftest import one_by_one, same_bits
 
 hypothesis = pytest.importorskip("hypothesis")
 from hypothesis import given, settings  # noqa: E402
@@ -39,12 +38,12 @@ def arrays(dtype, shape):
     return hnp.arrays(dtype, shape, elements=elements)
 
 
-def c_loop(libvrx, name, p, sigma, dtype):
-    """The reference: the C function on each broadcast pair, the operands cast
-    to the loop's dtype as NumPy casts them (and widened exactly), the result
-    rounded to that dtype."""
+def element_loop(name, p, sigma, dtype):
+    """The reference: the float64 ufunc on each broadcast pair alone, the
+    operands cast to the loop's dtype as NumPy casts them (and widened
+    exactly), the result rounded to that dtype."""
     p, sigma = (rounded(np.asarray(a), dtype).astype(np.float64) for a in (p, sigma))
-    return rounded(c_results(libvrx, name, p, sigma), dtype)
+    return rounded(one_by_one(name, p, sigma), dtype)
 
 
 @st.composite
@@ -64,12 +63,12 @@ def operands(draw):
 @pytest.mark.parametrize("name", FUNCTIONS)
 @BUDGET
 @given(case=operands())
-def test_every_element_is_the_c_result(libvrx, name, case):
+def test_every_element_is_its_own_result(name, case):
     p, sigma, shape = case
     with np.errstate(all="ignore"):
         got = FUNCTIONS[name](p, sigma)
     assert np.shape(got) == shape
-    assert same_bits(got, c_loop(libvrx, name, p, sigma, np.asarray(got).dtype))
+    assert same_bits(got, element_loop(name, p, sigma, np.asarray(got).dtype))
 
 
 @st.composite
@@ -85,13 +84,13 @@ def out_layouts(draw):
 @pytest.mark.parametrize("name", FUNCTIONS)
 @BUDGET
 @given(case=out_layouts(), masked=st.booleans())
-def test_out_in_any_layout_and_where(libvrx, name, case, masked):
+def test_out_in_any_layout_and_where(name, case, masked):
     """out= written through any view, even one sharing memory with an input
     at an offset, holds the results of separate arrays; where= leaves the
     masked elements as they were."""
     p, sigma, layout, shift = case
     n = p.size
-    want = c_loop(libvrx, name, p, sigma, np.float64)
+    want = element_loop(name, p, sigma, np.float64)
     where = (np.arange(n) % 3 != 1) if masked else True
     if layout in ("overlapping p", "overlapping sigma"):
         buffer = np.zeros(n + shift)

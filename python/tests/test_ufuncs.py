@@ -10,7 +10,7 @@ import sys
 import numpy as np
 import pytest
 import vrx
-from conftest import ULP_BOUNDS, WORKED_VALUES, bits, c_results, same_bits
+from conftest import ULP_BOUNDS, WORKED_VALUES, bits, kernel_values, same_bits
 
 Pinv, Qinv = vrx.cdf_rayleigh_Pinv, vrx.cdf_rayleigh_Qinv
 INF, NAN = np.inf, np.nan
@@ -171,15 +171,32 @@ def random_inputs(n):
     return p, sigma
 
 
+def test_the_kernel_values_bit_for_bit():
+    """The bits that every platform and every language gives: those of
+    tests/data/kernel-values.txt, in one call and element by element."""
+    p, sigma, lower, upper = kernel_values()
+    with np.errstate(all="ignore"):
+        for fn, want in ((Pinv, lower), (Qinv, upper)):
+            assert same_bits(fn(p, sigma), want)
+            assert same_bits([fn(a, s) for a, s in zip(p[:300], sigma[:300])], want[:300])
+
+
 @pytest.mark.parametrize("name", ["Pinv", "Qinv"])
-def test_bit_for_bit_the_c_library(name, libvrx):
+def test_the_c_library_where_the_contract_fixes_the_result(name, libvrx):
+    """The boundaries, probabilities outside [0, 1], NaN, sigma zero, infinite
+    or NaN: the C function's very bits; everywhere else within the bound of
+    it (the two use different logarithms)."""
     fn = getattr(vrx, "cdf_rayleigh_" + name)
-    p, sigma = random_inputs(200_000)
+    c_fn = getattr(libvrx, "vrx_cdf_rayleigh_" + name)
+    p, sigma = random_inputs(20_000)
     with np.errstate(all="ignore"):
         got = fn(p, sigma)
-    expected = c_results(libvrx, name, p, sigma)
-    same = (bits(got) == bits(expected)) | (np.isnan(got) & np.isnan(expected))
-    assert same.all(), f"{np.count_nonzero(~same)} of {p.size} differ, first at {np.argmin(same)}"
+    expected = np.array([c_fn(a, s) for a, s in zip(p.tolist(), sigma.tolist())])
+    fixed = ~((p > 0) & (p < 1)) | ~((np.abs(sigma) > 0) & np.isfinite(sigma))
+    assert fixed.sum() > 100
+    assert same_bits(got[fixed], expected[fixed])
+    close = ~fixed & np.isfinite(expected) & (expected != 0)
+    assert (ulps(got[close], expected[close]) <= 2 * ULP_BOUNDS["bound_true"]).all()
 
 
 @pytest.mark.parametrize("fn", [Pinv, Qinv])

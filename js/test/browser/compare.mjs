@@ -27,7 +27,7 @@ export function compare(text, vrx) {
 // which is sent the fixture at once, before it could have loaded anything.
 export async function run(vrx) {
   try {
-    const text = await (await fetch("../fixture.txt")).text();
+    const text = await (await fetch("../data/kernel-values.txt")).text();
     const page = compare(text, vrx);
     const worker = new Worker("worker.mjs", { type: "module" });
     const inWorker = new Promise((resolve, reject) => {

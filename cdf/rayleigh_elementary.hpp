@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// vrx's own logarithms for the array kernels: log(q) for 0 < q <= 1 and
+// log1p(-p) for 0 <= p < 1, in plain binary64 additions, multiplications,
+// one division and bit operations, with no branch, no table and no call, so
+// that a loop over them vectorizes and gives the same bits on every target
+// (round to nearest, no fused multiply-add: -ffp-contract=off).
+//
+// Both reduce their argument to 2^k * (1 + f) with sqrt(2)/2 <= 1 + f <
+// sqrt(2), so |f| < 0.2929, and then, with s = f / (2 + f),
+//
+//     log(1 + f) = 2 atanh(s) = 2s + 2s^3/3 + 2s^5/5 + ...
+//                = f - f^2/2 + s (f^2/2 + R(s^2)),
+//
+// R a degree-7 minimax polynomial in s^2 (|s| < 0.1716), accurate to
+// 2^-58.45 relative; the result is k ln2_hi + (that + k ln2_lo + c), where
+// ln2_hi has its low 32 bits zero (k ln2_hi is exact for |k| < 2^11) and c
+// corrects the rounding of 1 + x in log1p. The method and its constants are
+// the classic ones of fdlibm's log and log1p; the error is below one ulp
+// (docs/accuracy.md derives it).
+//
+// Everything here has internal linkage: the kernels compile these functions
+// once per instruction set (inlined into each), and no out-of-line copy may
+// be shared between code built for different ones.
+#ifndef VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
+#define VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
+
+#include <cstdint>
+
+namespace vrx::elementary {
+
+[[gnu::always_inline]] static inline std::uint64_t to_bits(double x) {
+  std::uint64_t u = 0;
+  __builtin_memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+[[gnu::always_inline]] static inline double from_bits(std::uint64_t u) {
+  double x = 0;
+  __builtin_memcpy(&x, &u, sizeof x);
+  return x;
+}
+
+// mask ? a : b, lane by lane, mask all ones or all zeros: a select by bit
+// operations, which the compiler can neither turn into a branch nor fold
+// into the arithmetic around it (which would compute on the value not
+// chosen, and raise its flags).
+[[gnu::always_inline]] static inline double blend(std::uint64_t mask, double a, double b) {
+  return from_bits((to_bits(a) & mask) | (to_bits(b) & ~mask));
+}
+
+constexpr double kLn2Hi = 0x1.62e42feep-1;        // ln 2 to 33 bits
+constexpr double kLn2Lo = 0x1.a39ef35793c76p-33;  // ln 2 - kLn2Hi
+constexpr double kLg1 = 0x1.5555555555593p-1;     // the minimax R(z) = Lg1 z + ... + Lg7 z^7
+constexpr double kLg2 = 0x1.999999997fa04p-2;
+constexpr double kLg3 = 0x1.2492494229359p-2;
+constexpr double kLg4 = 0x1.c71c51d8e78afp-3;
+constexpr double kLg5 = 0x1.7466496cb03dep-3;
+constexpr double kLg6 = 0x1.39a09d078c69fp-3;
+constexpr double kLg7 = 0x1.2f112df3e5244p-3;
+constexpr double kTwo54 = 0x1p54;
+// k as a double without an integer conversion, which some vector units
+// lack: the bits of 2^52 + 2^51 + k, less 2^52 + 2^51.
+constexpr double kMagic = 0x1.8p52;
+constexpr std::uint64_t kMagicBits = 0x4338000000000000;
+
+[[gnu::always_inline]] static inline double as_double(std::int64_t k) {
+  return from_bits(kMagicBits + static_cast<std::uint64_t>(k)) - kMagic;
+}
+
+// k ln2_hi + ((f - f^2/2 + s (f^2/2 + R)) + k ln2_lo + c), grouped as fdlibm
+// groups it, for k = 0 and c = 0 too. Where |f| < 2^-500 (only f = -p of a
+// tiny p) the terms past f are below its last bit, and are taken as 0: so
+// f^2 never underflows, which would raise a flag the result does not owe.
+[[gnu::always_inline]] static inline double log_reduced(double dk, double f, double c) {
+  const auto high = static_cast<std::int32_t>((to_bits(f) >> 32) & 0x7FFFFFFF);
+  const double g = blend(0U - static_cast<std::uint64_t>(high >= 0x20B00000), f, 0.0);
+  const double hfsq = 0.5 * g * g;
+  const double s = g / (2.0 + g);
+  const double z = s * s;
+  const double r =
+      z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
+  return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + (dk * kLn2Lo + c))) - f);
+}
+
+// u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the
+// exponent of u + (1 - sqrt(2)/2) ulps of the mantissa, which carries into
+// the exponent exactly when m >= sqrt(2). Returns m - 1 (exact) and sets dk.
+[[gnu::always_inline]] static inline double reduce(double u, double& dk) {
+  const std::uint64_t bits = to_bits(u) + (0x3FF0000000000000 - 0x3FE6A09E00000000);
+  const auto k = static_cast<std::int64_t>(bits >> 52) - 0x3FF;
+  dk = as_double(k);
+  const std::uint64_t m = (bits & 0x000FFFFFFFFFFFFF) + 0x3FE6A09E00000000;
+  return from_bits(m) - 1.0;
+}
+
+// log(q) for normal q, 2^-1022 <= q <= 1.
+[[gnu::always_inline]] static inline double log_normal(double q) {
+  double dk = 0.0;
+  const double f = reduce(q, dk);
+  return log_reduced(dk, f, 0.0);
+}
+
+// log(q) for a subnormal q, scaled by 2^54 first, exactly.
+[[gnu::always_inline]] static inline double log_subnormal(double q) {
+  double dk = 0.0;
+  const double f = reduce(q * kTwo54, dk);
+  return log_reduced(dk - 54.0, f, 0.0);
+}
+
+// log1p(-p) for 0 <= p < 1. Where 1 - p >= sqrt(2)/2, f = -p itself, and
+// k = c = 0; below, u = 1 - p is reduced, and c = ((-p) - (u - 1)) / u is
+// what the rounding of 1 - p lost, relative to u (zero for p >= 1/2, where
+// 1 - p is exact).
+[[gnu::always_inline]] static inline double log1p_neg(double p) {
+  const double x = -p;
+  const double u = 1.0 + x;
+  double dk = 0.0;
+  const double fu = reduce(u, dk);
+  const double c = (x - (u - 1.0)) / u;
+  // 1 - p > sqrt(2)/2, fdlibm's test on the high word (p >= 0), as a lane
+  // mask: the three values are selected by it, not branched on.
+  const std::uint64_t near =
+      0U - static_cast<std::uint64_t>(static_cast<std::int32_t>(to_bits(p) >> 32) < 0x3FD2BEC4);
+  return log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
+}
+
+}  // namespace vrx::elementary
+
+#endif  // VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
