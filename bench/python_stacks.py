@@ -3,7 +3,8 @@
 sigma * np.sqrt(-2 * np.log1p(-p)) (np.log(q) for the upper tail), per
 element of a 2^20 array (the inputs of bench/run_bench.py): vrx's ufuncs and
 vrx.rayleigh.ppf/isf, SciPy's rayleigh.ppf/isf, the one-liners and, for
-scale, np.log, taken in turn in each of REPS rounds, so that the ratios come
+scale, np.log, and inverse-transform sampling against NumPy's own
+rng.rayleigh, taken in turn in each of REPS rounds, so that the ratios come
 from one run. Then the accuracy of each over the same inputs and over
 log-uniform tail probabilities (2^-1074 .. 1): mean and worst error in ulps
 against the quantile in long double (where long double is wider than
@@ -27,6 +28,7 @@ def main():
     rng = np.random.default_rng(1)
     p = rng.uniform(np.nextafter(0.0, 1.0), 1.0, 1 << 20)
     sigma = 0.5 + 1.5 * rng.uniform(size=p.size)
+    gen = np.random.default_rng(3)
     subjects = {
         "vrx.cdf_rayleigh_Pinv": lambda: vrx.cdf_rayleigh_Pinv(p, sigma),
         "vrx.cdf_rayleigh_Qinv": lambda: vrx.cdf_rayleigh_Qinv(p, sigma),
@@ -37,6 +39,8 @@ def main():
         "numpy one-liner ppf": lambda: sigma * np.sqrt(-2 * np.log1p(-p)),
         "numpy one-liner isf": lambda: sigma * np.sqrt(-2 * np.log(p)),
         "np.log": lambda: np.log(p),
+        "sampling: rng.rayleigh(sigma)": lambda: gen.rayleigh(sigma),
+        "sampling: vrx Pinv(rng.random)": lambda: vrx.cdf_rayleigh_Pinv(gen.random(p.size), sigma),
     }
     runs = {name: [] for name in subjects}
     for _ in range(reps):

@@ -126,6 +126,13 @@ template <Tail tail, int sigma_step>
   }
 }
 
+// One element, the kernels' bits, without the loop: for the callers of one
+// value at a time.
+template <Tail tail>
+double one(double p, double sigma) {
+  return common(p, sigma) != 0 ? quantile(logarithm<tail>(p), sigma) : rare<tail>(p, sigma);
+}
+
 template <typename T>
 using Strided = void (*)(std::ptrdiff_t, const T*, std::ptrdiff_t, const T*, std::ptrdiff_t, T*,
                          std::ptrdiff_t);
@@ -272,4 +279,12 @@ extern "C" void vrx_cdf_rayleigh_Qinv_array_float(std::ptrdiff_t n, const float*
                                                   std::ptrdiff_t ss, float* x,
                                                   std::ptrdiff_t xs) noexcept {
   kernels().Qinv_float(n, q, qs, sigma, ss, x, xs);
+}
+
+extern "C" double vrx_cdf_rayleigh_Pinv_one(double p, double sigma) noexcept {
+  return one<Tail::kLower>(p, sigma);
+}
+
+extern "C" double vrx_cdf_rayleigh_Qinv_one(double q, double sigma) noexcept {
+  return one<Tail::kUpper>(q, sigma);
 }

@@ -7,13 +7,16 @@
  *
  *     x[i * xs] = f(p[i * ps], sigma[i * ss]),
  *
- * with f the exported vrx_cdf_rayleigh_Pinv or vrx_cdf_rayleigh_Qinv (the
- * _float forms: (float)f((double)p, (double)sigma)). Steps count elements
- * and may be 0 (one value for every i) or negative. Every element has the
- * bits of the exported function's result, in every rounding mode. The
- * elements are done in order, each read before it is written: x may be p or
- * sigma itself (the same memory and step); any other overlap is the
- * caller's to avoid.
+ * with f the lower or upper quantile (the _float forms: (float)f((double)p,
+ * (double)sigma)) in the exported functions' order of operations on vrx's
+ * own logarithms, vectorized: every element has one result on every
+ * platform (x87 aside), within the exported functions' error bound, and
+ * where the contract fixes the result (p outside (0, 1) or NaN, sigma zero,
+ * infinite or NaN) the exported function's own bits and flags. Steps count
+ * elements and may be 0 (one value for every i) or negative. x may be p or
+ * sigma itself (the same memory and step), and with step 0 over one of them
+ * the elements are done in order (a running reduction); any other overlap
+ * is the caller's to avoid.
  *
  * The log-probability quantiles take lp = log(P) or lp = log(Q), so that a
  * probability below the least double can be given, and follow the exported
@@ -53,6 +56,11 @@ void vrx_cdf_rayleigh_Pinv_array_float(ptrdiff_t n, const float* p, ptrdiff_t ps
 void vrx_cdf_rayleigh_Qinv_array_float(ptrdiff_t n, const float* q, ptrdiff_t qs,
                                        const float* sigma, ptrdiff_t ss, float* x,
                                        ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+
+/* One element with the array kernels' bits, for callers of one value at a
+ * time (the JavaScript scalar calls). */
+double vrx_cdf_rayleigh_Pinv_one(double p, double sigma) VRX_KERNEL_NOEXCEPT;
+double vrx_cdf_rayleigh_Qinv_one(double q, double sigma) VRX_KERNEL_NOEXCEPT;
 
 /* Lower and upper tail from the logarithm of the probability. */
 double vrx_cdf_rayleigh_Pinv_log(double lp, double sigma) VRX_KERNEL_NOEXCEPT;

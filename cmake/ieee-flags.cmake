@@ -15,10 +15,15 @@ set(VRX_IEEE_FLAGS -ffp-contract=off -fmath-errno -fno-fast-math)
 # And for the library's C++ sources, wherever they are compiled: no C++
 # runtime (no exceptions, no RTTI) in the object.
 set(VRX_CXX_FLAGS -fno-exceptions -fno-rtti)
-# And, after those, for the array kernels alone (cdf/rayleigh_array.cpp):
-# -fno-math-errno, so that the compiler may use the vector square root,
-# whose argument is never negative there. It changes no result.
-set(VRX_KERNEL_FLAGS -fno-math-errno)
+# And, after those, for the array kernels alone (cdf/rayleigh_array.cpp),
+# none of which changes a result: -fno-math-errno, so that the compiler may
+# use the vector square root (whose argument is never negative there), and
+# the vectorizer on; for GCC also a cost model that takes the loop at -O2 as
+# at -O3 (GCC's -O2 takes only the cheapest loops; clang vectorizes at -O2
+# and has no such flag). The packages' builds pass both lists where the
+# compiler takes them.
+set(VRX_KERNEL_FLAGS -fno-math-errno -ftree-vectorize)
+set(VRX_KERNEL_GCC_FLAGS -fvect-cost-model=dynamic)
 
 # Run by itself (cmake -P cmake/ieee-flags.cmake), it prints the list, for
 # the shell scripts of the checks.

@@ -46,6 +46,7 @@ struct tail {
   scalar_fn f;
   vrx_cdf_rayleigh_kernel array;
   vrx_cdf_rayleigh_kernel_float array_float;
+  scalar_fn one;
 };
 
 static const int kModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
@@ -143,10 +144,16 @@ static void expect_bits(const char* what, const struct tail* t, int mode, ptrdif
   }
 }
 
-/* The kernel's result for one element. */
+/* The kernel's result for one element, which the one-element function
+ * gives too. */
 static double one(const struct tail* t, double p, double sigma) {
   double x = 0.0;
   t->array(1, &p, 1, &sigma, 1, &x, 1);
+  if (bits(t->one(p, sigma)) != bits(x) && !(is_nan(x) && is_nan(t->one(p, sigma)))) {
+    fprintf(stderr, "%s: the one-element function gives %a for (%a, %a), the array %a\n", t->name,
+            t->one(p, sigma), p, sigma, x);
+    ++failures;
+  }
   return x;
 }
 
@@ -367,9 +374,9 @@ static void check_flags(const struct tail* t) {
 static void check_kernels(void) {
   static const struct tail tails[] = {
       {"Pinv_array", vrx_cdf_rayleigh_Pinv, vrx_cdf_rayleigh_Pinv_array,
-       vrx_cdf_rayleigh_Pinv_array_float},
+       vrx_cdf_rayleigh_Pinv_array_float, vrx_cdf_rayleigh_Pinv_one},
       {"Qinv_array", vrx_cdf_rayleigh_Qinv, vrx_cdf_rayleigh_Qinv_array,
-       vrx_cdf_rayleigh_Qinv_array_float},
+       vrx_cdf_rayleigh_Qinv_array_float, vrx_cdf_rayleigh_Qinv_one},
   };
   const int saved = fegetround();
   size_t t = 0;

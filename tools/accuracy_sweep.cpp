@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Measures both quantile functions, and the log-probability quantiles of
-// cdf/rayleigh_kernels.h, against the exact quantile from MPFR
+// Measures both quantile functions, the array kernels (one element at a
+// time: the bits every language package gives) and the log-probability
+// quantiles of cdf/rayleigh_kernels.h, against the exact quantile from MPFR
 // (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
 // and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds
 // the bound stated in ulp.h for it.
@@ -43,6 +44,7 @@ struct Domain {
   Tail tail;
   Generator generate;
   bool normal_results;  // redraw inputs whose result is not finite and normal
+  bool kernel = false;  // the array kernel rather than the exported function
 };
 
 double uniform01(std::mt19937_64& rng) {  // uniform on (0, 1)
@@ -114,6 +116,18 @@ std::vector<Domain> domains() {
       {"Q, huge sigma > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
       {"P, subnormal sigma", Tail::lower, subnormal_sigma, false},
       {"Q, subnormal sigma", Tail::upper, subnormal_sigma, false},
+      {"kernel: P uniform (0,1)", Tail::lower, uniform_p, false, true},
+      {"kernel: P log-uniform 2^-1074..1/2", Tail::lower, tiny_p, false, true},
+      {"kernel: P = 1-d, d 2^-53..1/2", Tail::lower, near_one, false, true},
+      {"kernel: Q uniform (0,1)", Tail::upper, uniform_p, false, true},
+      {"kernel: Q log-uniform 2^-1074..1/2", Tail::upper, tiny_p, false, true},
+      {"kernel: Q = 1-d, d 2^-53..1/2", Tail::upper, near_one, false, true},
+      {"kernel: P, sigma 1e-300..1e300", Tail::lower, wide_sigma, true, true},
+      {"kernel: Q, sigma 1e-300..1e300", Tail::upper, wide_sigma, true, true},
+      {"kernel: P, huge sigma", Tail::lower, huge_sigma, true, true},
+      {"kernel: Q, huge sigma", Tail::upper, huge_sigma, true, true},
+      {"kernel: P, subnormal sigma", Tail::lower, subnormal_sigma, false, true},
+      {"kernel: Q, subnormal sigma", Tail::upper, subnormal_sigma, false, true},
       {"P from lp, |lp| 2^-996..2^996", Tail::lower_log, wide_lp, false},
       {"Q from lp, |lp| 2^-996..2^996", Tail::upper_log, wide_lp, false},
       {"P from lp in (-40, 0)", Tail::lower_log, near_lp, false},
@@ -123,7 +137,16 @@ std::vector<Domain> domains() {
   };
 }
 
-double evaluate(Tail tail, Input in) {
+double evaluate(Tail tail, Input in, bool kernel) {
+  double x = 0.0;
+  if (kernel && tail == Tail::lower) {
+    vrx_cdf_rayleigh_Pinv_array(1, &in.p, 1, &in.sigma, 1, &x, 1);
+    return x;
+  }
+  if (kernel && tail == Tail::upper) {
+    vrx_cdf_rayleigh_Qinv_array(1, &in.p, 1, &in.sigma, 1, &x, 1);
+    return x;
+  }
   switch (tail) {
     case Tail::lower:
       return vrx_cdf_rayleigh_Pinv(in.p, in.sigma);
@@ -181,8 +204,8 @@ struct Stats {
   }
 };
 
-double measure(Tail tail, Input in) {
-  return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in));
+double measure(Tail tail, Input in, bool kernel = false) {
+  return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in, kernel));
 }
 
 Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bool keep) {
@@ -196,10 +219,10 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bo
       const long end = count * static_cast<long>(t + 1) / threads;
       for (long i = begin; i < end; ++i) {
         Input in = d.generate(rng);
-        while (d.normal_results && !std::isnormal(evaluate(d.tail, in))) {
+        while (d.normal_results && !std::isnormal(evaluate(d.tail, in, d.kernel))) {
           in = d.generate(rng);
         }
-        parts[t].add(in, measure(d.tail, in), keep && i % 64 == 0);
+        parts[t].add(in, measure(d.tail, in, d.kernel), keep && i % 64 == 0);
       }
     });
   }
@@ -214,11 +237,11 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bo
 }
 
 // Walks `count` adjacent doubles from `start` in direction `toward`.
-Stats walk(Tail tail, double start, double toward, long count) {
+Stats walk(Tail tail, double start, double toward, long count, bool kernel = false) {
   Stats s;
   double p = start;
   for (long i = 0; i < count; ++i) {
-    s.add({p, 1.0}, measure(tail, {p, 1.0}), true);
+    s.add({p, 1.0}, measure(tail, {p, 1.0}, kernel), true);
     p = std::nextafter(p, toward);
   }
   return s;
@@ -312,10 +335,15 @@ int main(int argc, char** argv) {
   const long steps = std::max(1L, count / 10);
   const Stats to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps);
   const Stats to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps);
+  const Stats kernel_to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps, true);
+  const Stats kernel_to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps, true);
   print_row("P walk down from 1-2^-53", to_one, markdown);
   print_row("Q walk up from 2^-1074", to_zero, markdown);
-  worst = std::max({worst, to_one.max, to_zero.max});
-  within = within && std::max(to_one.max, to_zero.max) <= vrx_ulp_bound_true;
+  print_row("kernel: P walk down from 1-2^-53", kernel_to_one, markdown);
+  print_row("kernel: Q walk up from 2^-1074", kernel_to_zero, markdown);
+  worst = std::max({worst, to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max});
+  within = within && std::max({to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max}) <=
+                         vrx_ulp_bound_true;
   if (samples != nullptr) {
     write_samples(samples, "P_walk_to_1", Tail::lower, to_one);
     write_samples(samples, "Q_walk_to_0", Tail::upper, to_zero);

@@ -35,14 +35,6 @@ void vrx_Qinv_chunk(int n, int sigma_array, double sigma) {
 }
 
 /* One element, for the calls on two numbers. */
-double vrx_Pinv_one(double p, double sigma) {
-  double x = 0.0;
-  vrx_cdf_rayleigh_Pinv_array(1, &p, 1, &sigma, 1, &x, 1);
-  return x;
-}
+double vrx_Pinv_one(double p, double sigma) { return vrx_cdf_rayleigh_Pinv_one(p, sigma); }
 
-double vrx_Qinv_one(double q, double sigma) {
-  double x = 0.0;
-  vrx_cdf_rayleigh_Qinv_array(1, &q, 1, &sigma, 1, &x, 1);
-  return x;
-}
+double vrx_Qinv_one(double q, double sigma) { return vrx_cdf_rayleigh_Qinv_one(q, sigma); }

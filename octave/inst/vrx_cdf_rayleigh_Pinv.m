@@ -13,9 +13,11 @@
 ## @end example
 ##
 ## @noindent
-## evaluated element by element in binary64, in that order, by the vrx C
-## library: each element is exactly the bits of the C function
-## @code{vrx_cdf_rayleigh_Pinv}.  Through @code{log1p}, tiny probabilities
+## evaluated element by element in binary64, in that order, by the vrx
+## library's array kernels: each element has the same bits on every platform
+## and in every language vrx serves, within the error bound of the exact
+## quantile (the C function @code{vrx_cdf_rayleigh_Pinv}, on the platform's
+## own @code{log1p}, may differ in the last bit).  Through @code{log1p}, tiny probabilities
 ## keep their relative accuracy: @code{vrx_cdf_rayleigh_Pinv (1e-300, 1)} is
 ## 1.414213562373095e-150, not 0.  An upper-tail probability @var{Q} (a
 ## false-alarm rate) belongs to @code{vrx_cdf_rayleigh_Qinv (Q, sigma)}:

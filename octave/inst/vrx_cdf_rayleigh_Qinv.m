@@ -13,9 +13,11 @@
 ## @end example
 ##
 ## @noindent
-## evaluated element by element in binary64, in that order, by the vrx C
-## library: each element is exactly the bits of the C function
-## @code{vrx_cdf_rayleigh_Qinv}.  The upper tail is computed from @var{Q}
+## evaluated element by element in binary64, in that order, by the vrx
+## library's array kernels: each element has the same bits on every platform
+## and in every language vrx serves, within the error bound of the exact
+## quantile (the C function @code{vrx_cdf_rayleigh_Qinv}, on the platform's
+## own @code{log}, may differ in the last bit).  The upper tail is computed from @var{Q}
 ## itself, never from 1 - @var{Q}, so a false-alarm rate of 1e-12 is as
 ## accurate as the middle of the range: @code{vrx_cdf_rayleigh_Qinv (1e-12,
 ## 1)} is 7.433844377699677, and the smallest subnormal @var{Q} still gives a

@@ -4,9 +4,10 @@
     cdf_rayleigh_Pinv(P, sigma)   x with Pr(X <= x) = P
     cdf_rayleigh_Qinv(Q, sigma)   x with Pr(X > x) = Q
 
-Both broadcast, take out= and where=, and return exactly the bits of the C
-library's vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv (float32 arrays
-give those results rounded once to float32).
+Both broadcast, take out= and where=, and give each element the same bits
+on every platform and in every language vrx serves, within the error bound
+of the exact quantile (float32 arrays give those results rounded once to
+float32).
 
     rayleigh.ppf(q, loc=0, scale=1)   as scipy.stats.rayleigh.ppf
     rayleigh.isf(q, loc=0, scale=1)   as scipy.stats.rayleigh.isf

@@ -1,16 +1,17 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The NumPy ufuncs of vrx, over the library's array kernels
- * (rayleigh_kernels.h), whose every element is one call of the C function:
+ * (rayleigh_kernels.h), vectorized, whose every element has the same bits on
+ * every platform:
  *
  *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma): a float64 loop,
- *     every element exactly what the C function returns, and a float32 loop,
+ *     every element the kernels' result, and a float32 loop,
  *     every element the float64 result rounded once to float32 (as np.sqrt
  *     keeps float32). Integer and boolean arrays keep the float64 loop.
  *   rayleigh_ppf(q, loc, scale), rayleigh_isf(q, loc, scale): what
  *     vrx.rayleigh.ppf and .isf call, with SciPy's conventions: float64, NaN
  *     without a warning for q outside [0, 1] and for scale <= 0 or NaN, and
- *     loc + the C function's result (its very bits where loc is 0).
+ *     loc + the kernels' result (its very bits where loc is 0).
  *
  * NumPy does the rest as for any ufunc: broadcasting, casting, out= and
  * where=, releasing the GIL around the loop, and reporting the
@@ -321,7 +322,9 @@ static const char Pinv_doc[] =
     "\n"
     "    x = sigma * sqrt(2) * sqrt(-log1p(-P)),\n"
     "\n"
-    "element by element, the same bits as the C function vrx_cdf_rayleigh_Pinv.\n"
+    "element by element, the same bits on every platform and in every language\n"
+    "vrx serves (the C function vrx_cdf_rayleigh_Pinv, on the platform's log1p,\n"
+    "may differ in the last bit).\n"
     "float32 arrays give float32, each element the float64 result rounded once;\n"
     "other inputs are cast to float64 as NumPy casts them and give float64.\n"
     "\n"
@@ -348,7 +351,9 @@ static const char Qinv_doc[] =
     "\n"
     "    x = sigma * sqrt(2) * sqrt(-log(Q)),\n"
     "\n"
-    "element by element, the same bits as the C function vrx_cdf_rayleigh_Qinv.\n"
+    "element by element, the same bits on every platform and in every language\n"
+    "vrx serves (the C function vrx_cdf_rayleigh_Qinv, on the platform's log,\n"
+    "may differ in the last bit).\n"
     "float32 arrays give float32, each element the float64 result rounded once;\n"
     "other inputs are cast to float64 as NumPy casts them and give float64.\n"
     "\n"

@@ -2,7 +2,7 @@
 # The R functions against the contract: exact bits at the boundaries over a
 # table of sigmas, the documented values, NA and NaN, recycling and its
 # warning, attributes as atan2 keeps them, coercion and errors, the warnings,
-# and bit for bit the C library (given its values).
+# and bit for bit the kernels' values, the same on every platform (given them).
 
 sigmas <- c(1, -1, 0, minus_zero, Inf, -Inf, NaN, 2^-1074, .Machine$double.xmax,
             -.Machine$double.xmax)
@@ -142,9 +142,9 @@ test_that("the arguments are left as they were", {
   expect_identical(s, s0)
 })
 
-test_that("bit for bit the C library on random inputs of both tails", {
+test_that("bit for bit the kernels' values on random inputs of both tails", {
   reference <- Sys.getenv("VRX_REFERENCE")
-  skip_if(reference == "", "VRX_REFERENCE (values from the C library) is not set")
+  skip_if(reference == "", "VRX_REFERENCE (the kernels' values) is not set")
   hex <- matrix(unlist(strsplit(readLines(reference), " ", fixed = TRUE)), ncol = 4, byrow = TRUE)
   p <- from_bits(hex[, 1])
   s <- from_bits(hex[, 2])
