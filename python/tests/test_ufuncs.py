@@ -4,6 +4,8 @@ invalid flag through np.errstate, ufunc behaviour (broadcasting, out=, where=,
 casting, scalars), bit-for-bit agreement with the C library loaded through
 ctypes, and agreement with SciPy within the error bound."""
 
+import os
+import pathlib
 import subprocess
 import sys
 
@@ -179,6 +181,28 @@ def test_the_kernel_values_bit_for_bit():
         for fn, want in ((Pinv, lower), (Qinv, upper)):
             assert same_bits(fn(p, sigma), want)
             assert same_bits([fn(a, s) for a, s in zip(p[:300], sigma[:300])], want[:300])
+
+
+ISA_PROBE = """
+import numpy as np, sys, vrx
+sys.path.insert(0, sys.argv[1])
+from conftest import kernel_values, same_bits
+p, sigma, lower, upper = kernel_values()
+with np.errstate(all="ignore"):
+    ok = same_bits(vrx.cdf_rayleigh_Pinv(p, sigma), lower)
+    ok = ok and same_bits(vrx.cdf_rayleigh_Qinv(p, sigma), upper)
+print(ok)
+"""
+
+
+@pytest.mark.parametrize("level", ["baseline", "avx2", "avx512"])
+def test_the_kernel_values_at_every_instruction_set_level(level):
+    """VRX_ISA caps the kernels' level (x86-64); every level gives the same
+    bits, those of tests/data/kernel-values.txt."""
+    here = str(pathlib.Path(__file__).resolve().parent)
+    done = subprocess.run([sys.executable, "-c", ISA_PROBE, here], capture_output=True, text=True,
+                          env={**os.environ, "VRX_ISA": level}, check=True)
+    assert done.stdout.strip() == "True", done.stderr
 
 
 @pytest.mark.parametrize("name", ["Pinv", "Qinv"])
