@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The common path of the Rayleigh quantile functions, shared by the exported
-// functions (rayleigh.cpp) and the bindings' array kernels
-// (rayleigh_array.cpp), so that a loop inlines exactly the instructions of a
-// call. The mathematics and the order of operations are stated in
-// rayleigh.cpp.
+// The common path of the Rayleigh quantile functions, inline: the exported
+// functions' (rayleigh.cpp), and the helpers the log-probability quantiles
+// share with them (rayleigh_log.cpp). The mathematics and the order of
+// operations are stated in rayleigh.cpp.
 #ifndef VRX_CDF_RAYLEIGH_COMMON_HPP
 #define VRX_CDF_RAYLEIGH_COMMON_HPP
 

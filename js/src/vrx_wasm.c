@@ -23,7 +23,7 @@ double* vrx_scratch(void) { return &scratch[0][0]; }
 int vrx_chunk(void) { return VRX_CHUNK; }
 
 /* x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
- * the library's array kernel, in which the common path is inlined. */
+ * the library's array kernel, vectorized. */
 void vrx_Pinv_chunk(int n, int sigma_array, double sigma) {
   vrx_cdf_rayleigh_Pinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
                               sigma_array ? 1 : 0, scratch[2], 1);

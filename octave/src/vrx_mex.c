@@ -5,8 +5,9 @@
  *
  *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
  *
- * applies the C function to every element, through the library's array
- * kernel (rayleigh_kernels.h), with implicit expansion: each
+ * computes the quantile of every element through the library's array kernel
+ * (rayleigh_kernels.h: the same bits on every platform), with implicit
+ * expansion: each
  * dimension of P and sigma is equal or 1, and the result has the larger.
  * The inputs are taken as core math functions take them: integer and logical
  * arrays as double, sparse ones as full. double in, double out; if either

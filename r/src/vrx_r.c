@@ -1,8 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The R entry points: cdf_rayleigh_Pinv(P, sigma) and cdf_rayleigh_Qinv(Q,
- * sigma) apply the C functions element by element, through the library's
- * array kernels (rayleigh_kernels.h), with the conventions of
+ * sigma) compute the quantiles element by element through the library's
+ * array kernels (rayleigh_kernels.h: the same bits on every platform), with
+ * the conventions of
  * R's own two-argument math functions (atan2 is the model):
  *   - integer and logical arguments are taken as double; anything else that
  *     is not numeric is the error "non-numeric argument to mathematical
