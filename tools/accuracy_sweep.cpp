@@ -282,6 +282,24 @@ void write_samples(std::FILE* out, const char* domain, Tail tail, const Stats& s
   }
 }
 
+// The walks near P -> 1 and Q -> 0, of the exported functions and of the
+// kernels: prints them, writes the former's samples, returns the worst error.
+double walks(long steps, bool markdown, std::FILE* samples) {
+  const Stats to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps);
+  const Stats to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps);
+  const Stats kernel_to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps, true);
+  const Stats kernel_to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps, true);
+  print_row("P walk down from 1-2^-53", to_one, markdown);
+  print_row("Q walk up from 2^-1074", to_zero, markdown);
+  print_row("kernel: P walk down from 1-2^-53", kernel_to_one, markdown);
+  print_row("kernel: Q walk up from 2^-1074", kernel_to_zero, markdown);
+  if (samples != nullptr) {
+    write_samples(samples, "P_walk_to_1", Tail::lower, to_one);
+    write_samples(samples, "Q_walk_to_0", Tail::upper, to_zero);
+  }
+  return std::max({to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max});
+}
+
 int usage() {
   std::fputs("usage: accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]\n",
              stderr);
@@ -332,21 +350,10 @@ int main(int argc, char** argv) {
       write_samples(samples, all[i].name, all[i].tail, s);
     }
   }
-  const long steps = std::max(1L, count / 10);
-  const Stats to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps);
-  const Stats to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps);
-  const Stats kernel_to_one = walk(Tail::lower, std::nextafter(1.0, 0.0), 0.0, steps, true);
-  const Stats kernel_to_zero = walk(Tail::upper, DBL_TRUE_MIN, 1.0, steps, true);
-  print_row("P walk down from 1-2^-53", to_one, markdown);
-  print_row("Q walk up from 2^-1074", to_zero, markdown);
-  print_row("kernel: P walk down from 1-2^-53", kernel_to_one, markdown);
-  print_row("kernel: Q walk up from 2^-1074", kernel_to_zero, markdown);
-  worst = std::max({worst, to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max});
-  within = within && std::max({to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max}) <=
-                         vrx_ulp_bound_true;
+  const double walked = walks(std::max(1L, count / 10), markdown, samples);
+  worst = std::max(worst, walked);
+  within = within && walked <= vrx_ulp_bound_true;
   if (samples != nullptr) {
-    write_samples(samples, "P_walk_to_1", Tail::lower, to_one);
-    write_samples(samples, "Q_walk_to_0", Tail::upper, to_zero);
     std::fclose(samples);
   }
 
