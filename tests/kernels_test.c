@@ -145,11 +145,13 @@ static void expect_bits(const char* what, const struct tail* t, int mode, ptrdif
 }
 
 /* The kernel's result for one element, which the one-element function
- * gives too. */
+ * gives too (on x87, where the compiler decides which intermediate values
+ * keep their extended precision, within 2 ulps). */
 static double one(const struct tail* t, double p, double sigma) {
   double x = 0.0;
   t->array(1, &p, 1, &sigma, 1, &x, 1);
-  if (bits(t->one(p, sigma)) != bits(x) && !(is_nan(x) && is_nan(t->one(p, sigma)))) {
+  if (bits(t->one(p, sigma)) != bits(x) && !(is_nan(x) && is_nan(t->one(p, sigma))) &&
+      (FLT_EVAL_METHOD == 0 || !(vrx_ulp_error(t->one(p, sigma), x) <= 2.0))) {
     fprintf(stderr, "%s: the one-element function gives %a for (%a, %a), the array %a\n", t->name,
             t->one(p, sigma), p, sigma, x);
     ++failures;
