@@ -85,9 +85,8 @@ template <Tail tail>
   }
   const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? 0x1p64 : 1.0;
   const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? 0x1p-64 : 1.0;
-  const double L = tail == Tail::kLower ? vrx::elementary::log1p_neg(p)
-                   : p < 0x1p-1022      ? vrx::elementary::log_subnormal(p)
-                                        : vrx::elementary::log_normal(p);
+  const double L = tail == Tail::kUpper && p < 0x1p-1022 ? vrx::elementary::log_subnormal(p)
+                                                         : logarithm<tail>(p);
   return quantile(L, sigma * in) * out;
 }
 

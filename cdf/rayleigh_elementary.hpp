@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vrx's own logarithms for the array kernels: log(q) for 0 < q <= 1 and
 // log1p(-p) for 0 <= p < 1, in plain binary64 additions, multiplications,
-// one division and bit operations, with no branch, no table and no call, so
+// a division or two and bit operations, with no branch, no table and no call, so
 // that a loop over them vectorizes and gives the same bits on every target
 // (round to nearest, no fused multiply-add: -ffp-contract=off).
 //
@@ -13,7 +13,7 @@
 //
 // R a degree-7 minimax polynomial in s^2 (|s| < 0.1716), accurate to
 // 2^-58.45 relative; the result is k ln2_hi + (that + k ln2_lo + c), where
-// ln2_hi has its low 32 bits zero (k ln2_hi is exact for |k| < 2^11) and c
+// ln2_hi has 33 significant bits (k ln2_hi is exact for |k| < 2^20) and c
 // corrects the rounding of 1 + x in log1p. The method and its constants are
 // the classic ones of fdlibm's log and log1p; the error is below one ulp
 // (docs/accuracy.md derives it).
@@ -107,7 +107,7 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return log_reduced(dk - 54.0, f, 0.0);
 }
 
-// log1p(-p) for 0 <= p < 1. Where 1 - p >= sqrt(2)/2, f = -p itself, and
+// log1p(-p) for 0 <= p < 1. Where 1 - p > sqrt(2)/2, f = -p itself, and
 // k = c = 0; below, u = 1 - p is reduced, and c = ((-p) - (u - 1)) / u is
 // what the rounding of 1 - p lost, relative to u (zero for p >= 1/2, where
 // 1 - p is exact).

@@ -308,35 +308,6 @@ static void check_kernel_values(const char* path) {
   failures += rows < 3000;
 }
 
-/* Within the bound of the reference table's exact quantiles, to nearest. */
-static void check_accuracy(const char* path) {
-  struct vrx_row r;
-  int rows = 0;
-  double worst = 0.0;
-  FILE* in = fopen(path, "r");
-  if (in == NULL) {
-    fprintf(stderr, "cannot read %s\n", path);
-    ++failures;
-    return;
-  }
-  while (vrx_read_row(in, &r)) {
-    double got = 0.0;
-    (r.tail == 'P' ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array)(
-        1, &r.p, 1, &r.sigma, 1, &got, 1);
-    const double err = vrx_ulp_error(got, r.exact);
-    worst = err > worst ? err : worst;
-    ++rows;
-    if (!(err <= vrx_ulp_bound)) {
-      fprintf(stderr, "%cinv_array(%a, %a) = %a, exact %a: %.3f ulp\n", r.tail, r.p, r.sigma, got,
-              r.exact, err);
-      ++failures;
-    }
-  }
-  fclose(in);
-  printf("kernels: worst error on %d reference rows %.3f ulp (bound %.2f)\n", rows, worst,
-         vrx_ulp_bound);
-}
-
 /* The flags: none at the boundaries, as the exported function; elsewhere
  * no invalid, divide-by-zero or overflow that it does not raise (inexact,
  * underflow and a platform's own, such as x86's denormal-operand flag, may
@@ -401,8 +372,13 @@ static void check_kernels(void) {
   }
 }
 
-/* The rows of the log-probability table, lp in place of p. */
-static void check_log_table(const char* path) {
+/* An MPFR table's rows against LOWER and UPPER (its P and Q rows), to
+ * nearest: within BOUND where the exact quantile is normal and within
+ * SUBNORMAL_BOUND where it is subnormal or zero (its neighbourhood on the
+ * subnormal grid), never 0 for a quantile that is not, and at least
+ * MIN_ROWS rows. */
+static void check_table(const char* path, const char* what, scalar_fn lower, scalar_fn upper,
+                        double bound, double subnormal_bound, int min_rows) {
   struct vrx_row r;
   int rows = 0;
   double worst = 0.0;
@@ -413,23 +389,20 @@ static void check_log_table(const char* path) {
     return;
   }
   while (vrx_read_row(in, &r)) {
-    const double got =
-        (r.tail == 'P' ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log)(r.p, r.sigma);
+    const double got = (r.tail == 'P' ? lower : upper)(r.p, r.sigma);
     const double err = vrx_ulp_error(got, r.exact);
-    /* A subnormal or zero quantile: its neighbourhood on the subnormal grid. */
-    const double bound = fabs(r.exact) < DBL_MIN ? 1.0 : vrx_ulp_bound_log;
     worst = err > worst ? err : worst;
     ++rows;
-    if (!(err <= bound) || (r.exact != 0.0 && got == 0.0)) {
-      fprintf(stderr, "%cinv_log(%a, %a) = %a, exact %a: %.3f ulp\n", r.tail, r.p, r.sigma, got,
-              r.exact, err);
+    if (!(err <= (fabs(r.exact) < DBL_MIN ? subnormal_bound : bound)) ||
+        (r.exact != 0.0 && got == 0.0)) {
+      fprintf(stderr, "%s, %cinv(%a, %a) = %a, exact %a: %.3f ulp\n", what, r.tail, r.p, r.sigma,
+              got, r.exact, err);
       ++failures;
     }
   }
   fclose(in);
-  printf("log-probabilities: worst error on %d rows %.3f ulp (bound %.2f)\n", rows, worst,
-         vrx_ulp_bound_log);
-  failures += rows < 3000;
+  printf("%s: worst error on %d rows %.3f ulp (bound %.2f)\n", what, rows, worst, bound);
+  failures += rows < min_rows;
 }
 
 /* Qinv_log(log(Q), sigma) is Qinv(Q, sigma), bit for bit. */
@@ -537,11 +510,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   check_kernel_values(argv[3]);
-  check_accuracy(argv[1]);
+  check_table(argv[1], "kernels", vrx_cdf_rayleigh_Pinv_one, vrx_cdf_rayleigh_Qinv_one,
+              vrx_ulp_bound, vrx_ulp_bound, 500);
   check_kernels();
   check_log_upper_is_qinv();
   check_log_boundaries();
-  check_log_table(argv[2]);
+  /* lp in place of p */
+  check_table(argv[2], "log-probabilities", vrx_cdf_rayleigh_Pinv_log, vrx_cdf_rayleigh_Qinv_log,
+              vrx_ulp_bound_log, 1.0, 3000);
   check_log_arrays();
   if (failures == 0) {
     printf("kernels: %ld inputs, 4 rounding modes: ok\n", (long)count);

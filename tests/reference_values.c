@@ -3,8 +3,9 @@
  * Writes random inputs and the array kernels' results (the bits every
  * language package gives, on every platform), for the packages' bit-for-bit
  * checks and tests/data/kernel-values.txt: one line per input, "P sigma
- * Pinv Qinv" as the 16 hex digits of each binary64. Probabilities uniform and log-uniform down to
- * 2^-1074, sigmas of both signs over the exponent range, and every 50th line
+ * Pinv Qinv" as the 16 hex digits of each binary64. Probabilities uniform
+ * and log-uniform down to 2^-1074, sigmas of both signs over the exponent
+ * range, and every 50th line
  * a boundary, an out-of-range or NaN probability, every 97th a huge sigma and
  * every 89th a subnormal one.
  *
@@ -52,13 +53,10 @@ int main(int argc, char** argv) {
     if (i % 89 == 0) {
       sigma = (i % 178 == 0 ? -1.0 : 1.0) * pow(2.0, -1022.0 - 52.0 * uniform(&state));
     }
-    double lower = 0.0;
-    double upper = 0.0;
-    vrx_cdf_rayleigh_Pinv_array(1, &p, 1, &sigma, 1, &lower, 1);
-    vrx_cdf_rayleigh_Qinv_array(1, &p, 1, &sigma, 1, &upper, 1);
     printf("%016llx %016llx %016llx %016llx\n", (unsigned long long)bits(p),
-           (unsigned long long)bits(sigma), (unsigned long long)bits(lower),
-           (unsigned long long)bits(upper));
+           (unsigned long long)bits(sigma),
+           (unsigned long long)bits(vrx_cdf_rayleigh_Pinv_one(p, sigma)),
+           (unsigned long long)bits(vrx_cdf_rayleigh_Qinv_one(p, sigma)));
   }
   return 0;
 }

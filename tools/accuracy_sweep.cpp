@@ -40,7 +40,7 @@ struct Input {
 using Generator = std::function<Input(std::mt19937_64&)>;
 
 struct Domain {
-  const char* name;
+  std::string name;
   Tail tail;
   Generator generate;
   bool normal_results;  // redraw inputs whose result is not finite and normal
@@ -103,7 +103,7 @@ Input subnormal_sigma_lp(std::mt19937_64& rng) {
 }
 
 std::vector<Domain> domains() {
-  return {
+  std::vector<Domain> all = {
       {"P uniform (0,1)", Tail::lower, uniform_p, false},
       {"P log-uniform 2^-1074..1/2", Tail::lower, tiny_p, false},
       {"P = 1-d, d 2^-53..1/2", Tail::lower, near_one, false},
@@ -116,18 +116,6 @@ std::vector<Domain> domains() {
       {"Q, huge sigma > DBL_MAX/sqrt2", Tail::upper, huge_sigma, true},
       {"P, subnormal sigma", Tail::lower, subnormal_sigma, false},
       {"Q, subnormal sigma", Tail::upper, subnormal_sigma, false},
-      {"kernel: P uniform (0,1)", Tail::lower, uniform_p, false, true},
-      {"kernel: P log-uniform 2^-1074..1/2", Tail::lower, tiny_p, false, true},
-      {"kernel: P = 1-d, d 2^-53..1/2", Tail::lower, near_one, false, true},
-      {"kernel: Q uniform (0,1)", Tail::upper, uniform_p, false, true},
-      {"kernel: Q log-uniform 2^-1074..1/2", Tail::upper, tiny_p, false, true},
-      {"kernel: Q = 1-d, d 2^-53..1/2", Tail::upper, near_one, false, true},
-      {"kernel: P, sigma 1e-300..1e300", Tail::lower, wide_sigma, true, true},
-      {"kernel: Q, sigma 1e-300..1e300", Tail::upper, wide_sigma, true, true},
-      {"kernel: P, huge sigma", Tail::lower, huge_sigma, true, true},
-      {"kernel: Q, huge sigma", Tail::upper, huge_sigma, true, true},
-      {"kernel: P, subnormal sigma", Tail::lower, subnormal_sigma, false, true},
-      {"kernel: Q, subnormal sigma", Tail::upper, subnormal_sigma, false, true},
       {"P from lp, |lp| 2^-996..2^996", Tail::lower_log, wide_lp, false},
       {"Q from lp, |lp| 2^-996..2^996", Tail::upper_log, wide_lp, false},
       {"P from lp in (-40, 0)", Tail::lower_log, near_lp, false},
@@ -135,6 +123,14 @@ std::vector<Domain> domains() {
       {"P from lp, subnormal sigma", Tail::lower_log, subnormal_sigma_lp, false},
       {"Q from lp, subnormal sigma", Tail::upper_log, subnormal_sigma_lp, false},
   };
+  // The same probability and sigma domains for the array kernels.
+  for (std::size_t i = 0; i < 12; ++i) {
+    Domain d = all[i];
+    d.name = "kernel: " + d.name;
+    d.kernel = true;
+    all.push_back(d);
+  }
+  return all;
 }
 
 double evaluate(Tail tail, Input in, bool kernel) {
@@ -343,11 +339,11 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     const bool plotted = samples != nullptr && i < 6;  // the probability domains, sigma = 1
     const Stats s = run_domain(all[i], i, count, threads, plotted);
-    print_row(all[i].name, s, markdown);
+    print_row(all[i].name.c_str(), s, markdown);
     worst = std::max(worst, s.max);
     within = within && s.max <= bound_of(all[i].tail);
     if (plotted) {
-      write_samples(samples, all[i].name, all[i].tail, s);
+      write_samples(samples, all[i].name.c_str(), all[i].tail, s);
     }
   }
   const double walked = walks(std::max(1L, count / 10), markdown, samples);

@@ -38,7 +38,7 @@ const plural = (n, word) => `${n} ${word}${n === 1 ? "" : "s"}`;
 // Elements offset .. offset + m - 1 of a view made by view() below, as a
 // new view of this realm over the same memory.
 function chunkOf(v, offset, m) {
-  return new (TYPED.get(v.kind))(v.buffer, v.offset + offset * v.size, m);
+  return new v.Kind(v.buffer, v.offset + offset * v.Kind.BYTES_PER_ELEMENT, m);
 }
 
 // The intrinsics a call uses, captured at load. A typed array's own
@@ -67,7 +67,6 @@ const TYPED = new Map([["Float64Array", Float64Array], ["Float32Array", Float32A
   ["Int8Array", Int8Array], ["Uint8Array", Uint8Array], ["Uint8ClampedArray", Uint8ClampedArray],
   ["Int16Array", Int16Array], ["Uint16Array", Uint16Array], ["Int32Array", Int32Array],
   ["Uint32Array", Uint32Array]]);
-const SIZES = new Map(Array.from(TYPED, ([kind, Kind]) => [kind, Kind.BYTES_PER_ELEMENT]));
 const tag = (x) => apply(getTag, x, []);  // undefined for anything but a typed array
 const shared = (buffer) => {
   if (getSharedLength === undefined) return false;
@@ -107,8 +106,8 @@ function bind(instance) {
           }
           copy[i] = v;
         }
-        return { array: copy, kind: "Float64Array", buffer: apply(getBuffer, copy, []), offset: 0, size: 8,
-          length: a.length, shared: false };
+        return { array: copy, Kind: F64, buffer: apply(getBuffer, copy, []), offset: 0, length: a.length,
+          shared: false };
       }
       const kind = tag(a);
       const Kind = TYPED.get(kind);
@@ -125,7 +124,7 @@ function bind(instance) {
       } catch {
         throw new TypeError(`${name}: ${what} is a view of a detached ArrayBuffer`);
       }
-      return { array, kind, buffer, offset, size: SIZES.get(kind), length, shared: shared(buffer) };
+      return { array, Kind, buffer, offset, length, shared: shared(buffer) };
     };
     // Whether writing out may change an input before it is read: they may
     // share memory and are not the same Float64Array elements. Two
@@ -134,10 +133,11 @@ function bind(instance) {
     // only the very same view counts as apart.
     const overlaps = (a, out) => {
       if (a === undefined) return false;
-      if (a.buffer === out.buffer && a.offset === out.offset && a.kind === "Float64Array") return false;
+      if (a.buffer === out.buffer && a.offset === out.offset && a.Kind === F64) return false;
       if (a.shared && out.shared) return true;
       if (a.buffer !== out.buffer) return false;
-      return a.offset < out.offset + out.length * out.size && out.offset < a.offset + a.length * a.size;
+      const end = (v) => v.offset + v.length * v.Kind.BYTES_PER_ELEMENT;
+      return a.offset < end(out) && out.offset < end(a);
     };
     // Every call but the common one, (number, number), which the exported
     // functions below make themselves. A number beside an array stands for
