@@ -24,6 +24,7 @@
 
 #include <vrx/cdf_rayleigh.h>
 
+#include "rayleigh_common.hpp"
 #include "rayleigh_elementary.hpp"
 
 #include <atomic>
@@ -126,10 +127,12 @@ template <Tail tail, int sigma_step>
 }
 
 // One element, the kernels' bits, without the loop: for the callers of one
-// value at a time.
+// value at a time. Rounded to binary64 as the loop's store rounds it (the
+// x87 unit returns a wider value otherwise).
 template <Tail tail>
 double one(double p, double sigma) {
-  return common(p, sigma) != 0 ? quantile(logarithm<tail>(p), sigma) : rare<tail>(p, sigma);
+  return vrx::detail::binary64(common(p, sigma) != 0 ? quantile(logarithm<tail>(p), sigma)
+                                                     : rare<tail>(p, sigma));
 }
 
 template <typename T>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The common path of the Rayleigh quantile functions, inline: the exported
 // functions' (rayleigh.cpp), and the helpers the log-probability quantiles
-// share with them (rayleigh_log.cpp). The mathematics and the order of
-// operations are stated in rayleigh.cpp.
+// (rayleigh_log.cpp) and the array kernels (rayleigh_array.cpp) share with
+// them. The mathematics and the order of operations are stated in
+// rayleigh.cpp.
 #ifndef VRX_CDF_RAYLEIGH_COMMON_HPP
 #define VRX_CDF_RAYLEIGH_COMMON_HPP
 
