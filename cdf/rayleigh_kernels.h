@@ -3,20 +3,8 @@
  * Internal routines for the language bindings and the tests; libvrx exports
  * none of them. C and C++.
  *
- * The array kernels compute, for i = 0 .. n-1,
- *
- *     x[i * xs] = f(p[i * ps], sigma[i * ss]),
- *
- * with f the lower or upper quantile (the _float forms: (float)f((double)p,
- * (double)sigma)) in the exported functions' order of operations on vrx's
- * own logarithms, vectorized: every element has one result on every
- * platform (x87 aside), within the exported functions' error bound, and
- * where the contract fixes the result (p outside (0, 1) or NaN, sigma zero,
- * infinite or NaN) the exported function's own bits and flags. Steps count
- * elements and may be 0 (one value for every i) or negative. x may be p or
- * sigma itself (the same memory and step), and with step 0 over one of them
- * the elements are done in order (a running reduction); any other overlap
- * is the caller's to avoid.
+ * The array kernels are the companion library's (vrx/cdf_rayleigh_array.h);
+ * the bindings and the tests compile them in.
  *
  * The log-probability quantiles take lp = log(P) or lp = log(Q), so that a
  * probability below the least double can be given, and follow the exported
@@ -29,6 +17,8 @@
 #define VRX_CDF_RAYLEIGH_KERNELS_H
 
 #include <stddef.h> /* NOLINT(modernize-deprecated-headers): also C */
+
+#include <vrx/cdf_rayleigh_array.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -45,17 +35,6 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
                                               const float* sigma, ptrdiff_t ss, float* x,
                                               ptrdiff_t xs);
 /* NOLINTEND(modernize-use-using) */
-
-void vrx_cdf_rayleigh_Pinv_array(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma,
-                                 ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
-void vrx_cdf_rayleigh_Qinv_array(ptrdiff_t n, const double* q, ptrdiff_t qs, const double* sigma,
-                                 ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
-void vrx_cdf_rayleigh_Pinv_array_float(ptrdiff_t n, const float* p, ptrdiff_t ps,
-                                       const float* sigma, ptrdiff_t ss, float* x,
-                                       ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
-void vrx_cdf_rayleigh_Qinv_array_float(ptrdiff_t n, const float* q, ptrdiff_t qs,
-                                       const float* sigma, ptrdiff_t ss, float* x,
-                                       ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
 
 /* One element with the array kernels' bits, for callers of one value at a
  * time (the JavaScript scalar calls). */

@@ -8,14 +8,20 @@
 #   start-up hooks, and the stack protector's handler, which unoptimised
 #   builds reference); NEEDED is libm and libc; no text relocations;
 #   the object has no writable data: empty .data and .bss, no TLS;
-#   the program records that it needs libvrx.so.1 at version VRX_1.0.
-# usage: check_artifact.sh LIBRARY OBJECT PROGRAM [READELF NM]   (the target's binutils)
+#   the program records that it needs libvrx.so.1 at version VRX_1.0;
+#   the companion library exports its four array functions at VRX_ARRAY_1.0,
+#   imports the two from libvrx at VRX_1.0 and little of libc, needs libvrx,
+#   and its program records libvrx-array.so.1 at VRX_ARRAY_1.0.
+# usage: check_artifact.sh LIBRARY OBJECT PROGRAM ARRAY_LIBRARY ARRAY_PROGRAM [READELF NM]
+#        (the target's binutils)
 set -eu
 lib=$1
 obj=$2
 program=$3
-readelf=${4:-readelf}
-nm=${5:-nm}
+array_lib=$4
+array_program=$5
+readelf=${6:-readelf}
+nm=${7:-nm}
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
@@ -54,6 +60,32 @@ fi
     print "FAIL: writable or thread-local section " $1 " of size 0x" $5; bad = 1
   }
   END { exit bad }' >&2 || status=1
+
+# The companion library.
+defined=$("$nm" -D --defined-only "$array_lib" | awk '$2 == "A" {sub(/@.*/, "", $3)} {print $3}' | sort | tr '\n' ' ')
+want="VRX_ARRAY_1.0"
+for f in Pinv_array Pinv_array_float Qinv_array Qinv_array_float; do
+  want="$want vrx_cdf_rayleigh_$f@@VRX_ARRAY_1.0"
+done
+[ "$defined" = "$want " ] || fail "the companion library's exports: $defined"
+for sym in $("$nm" -D --undefined-only "$array_lib" | awk '{print $2}'); do
+  case $sym in
+    vrx_cdf_rayleigh_Pinv@VRX_1.0 | vrx_cdf_rayleigh_Qinv@VRX_1.0) ;;
+    getenv@* | strcmp@* | memcpy@* | memmove@* | memset@* | __stack_chk_fail@*) ;;
+    __cxa_finalize@* | __gmon_start__ | _ITM_registerTMCloneTable | _ITM_deregisterTMCloneTable) ;;
+    *) fail "the companion library imports $sym" ;;
+  esac
+done
+needed=$("$readelf" -d "$array_lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
+case $needed in
+  "libc.so.6 libvrx.so.1 " | "libc.so.6 libm.so.6 libvrx.so.1 ") ;;
+  *) fail "the companion library's NEEDED: $needed" ;;
+esac
+if "$readelf" -d "$array_lib" | grep -q -E 'TEXTREL|FLAGS.*TEXTREL'; then
+  fail "text relocations in the companion library"
+fi
+"$readelf" -V -W "$array_program" | grep -A1 'File: libvrx-array\.so\.1 ' |
+  grep -q 'Name: VRX_ARRAY_1\.0 ' || fail "$array_program does not record libvrx-array.so.1 at VRX_ARRAY_1.0"
 
 [ $status -eq 0 ] && echo "artifact: exports and versions, imports, NEEDED, relocations and sections are as expected"
 exit $status

@@ -4,28 +4,34 @@
 #   the DLL exports exactly the two functions, by name;
 #   it needs no DLL but the C runtime and KERNEL32 (no libgcc, libstdc++ or
 #   winpthread DLL to ship beside it);
-#   the import library provides exactly the two functions' import symbols.
-# usage: check_dll.sh DLL IMPORT_LIBRARY OBJDUMP
+#   the import library provides exactly the two functions' import symbols;
+#   the companion DLL likewise with its four array functions, needing libvrx's
+#   DLL besides.
+# usage: check_dll.sh DLL IMPORT_LIBRARY ARRAY_DLL ARRAY_IMPORT_LIBRARY OBJDUMP
 set -eu
-dll=$1
-implib=$2
-objdump=$3
+objdump=$5
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
-exports=$("$objdump" -p "$dll" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
-[ "$exports" = "vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv " ] || fail "exported names: $exports"
-
-for dep in $("$objdump" -p "$dll" | sed -n 's/^.*DLL Name: //p'); do
-  case $dep in
-    KERNEL32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
-    *) fail "unexpected DLL dependency: $dep" ;;
-  esac
-done
-
-[ -f "$implib" ] || fail "no import library $implib"
-imports=$("$objdump" -t "$implib" | sed -n 's/.* __imp_\(vrx_.*\)$/\1/p' | sort | tr '\n' ' ')
-[ "$imports" = "vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv " ] || fail "import library provides: $imports"
+# check DLL IMPORT_LIBRARY 'EXPORTS ' 'DLLS_IT_MAY_NEED'
+check() {
+  exports=$("$objdump" -p "$1" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
+  [ "$exports" = "$3" ] || fail "$1 exports: $exports"
+  for dep in $("$objdump" -p "$1" | sed -n 's/^.*DLL Name: //p'); do
+    case " KERNEL32.dll msvcrt.dll ucrtbase.dll $4 " in
+      *" $dep "*) ;;
+      *) case $dep in
+           api-ms-win-crt-*.dll) ;;
+           *) fail "unexpected DLL dependency of $1: $dep" ;;
+         esac ;;
+    esac
+  done
+  [ -f "$2" ] || fail "no import library $2"
+  imports=$("$objdump" -t "$2" | sed -n 's/.* __imp_\(vrx_.*\)$/\1/p' | sort | tr '\n' ' ')
+  [ "$imports" = "$3" ] || fail "import library $2 provides: $imports"
+}
+check "$1" "$2" "vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv " ""
+check "$3" "$4" "vrx_cdf_rayleigh_Pinv_array vrx_cdf_rayleigh_Pinv_array_float vrx_cdf_rayleigh_Qinv_array vrx_cdf_rayleigh_Qinv_array_float " "$(basename "$1")"
 
 [ $status -eq 0 ] && echo "dll: exports, dependencies and import library are as expected"
 exit $status

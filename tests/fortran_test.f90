@@ -1,13 +1,15 @@
 ! SPDX-License-Identifier: MIT
 ! The Fortran module against the library: the worked values, keyword calls,
-! scalars and arrays, and the boundaries with exact bits.
+! scalars and arrays, and the boundaries with exact bits; the companion
+! library's array routines through the module's interfaces.
 program fortran_test
-  use, intrinsic :: iso_c_binding, only: c_double, c_int64_t
+  use, intrinsic :: iso_c_binding, only: c_double, c_float, c_int64_t, c_intptr_t
   use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_positive_inf, ieee_quiet_nan, ieee_is_nan
   use vrx_cdf_rayleigh
   implicit none
   integer :: failures = 0
   real(c_double) :: inf, nan, sigmas(6), p(4), x(4)
+  real(c_float) :: pf(2), xf(2)
   integer :: i
 
   inf = ieee_value(1.0_c_double, ieee_positive_inf)
@@ -60,16 +62,43 @@ program fortran_test
     failures = failures + 1
   end if
 
+  ! The companion library's array routines: one sigma (step 0) over the
+  ! probabilities, within the bound of the elemental functions, and the
+  ! boundaries exact; the float forms likewise.
+  p = [0.1_c_double, 0.5_c_double, 1.0_c_double, 0.0_c_double]
+  call vrx_cdf_rayleigh_Pinv_array(4_c_intptr_t, p, 1_c_intptr_t, [2.0_c_double], 0_c_intptr_t, &
+                                   x, 1_c_intptr_t)
+  call near('Pinv_array(0.1, 2)', x(1), vrx_cdf_rayleigh_Pinv(0.1_c_double, 2.0_c_double))
+  call near('Pinv_array(0.5, 2)', x(2), vrx_cdf_rayleigh_Pinv(0.5_c_double, 2.0_c_double))
+  call same('Pinv_array(1, 2)', x(3), inf)
+  call same('Pinv_array(0, 2)', x(4), 0.0_c_double)
+  call vrx_cdf_rayleigh_Qinv_array(4_c_intptr_t, p, 1_c_intptr_t, [2.0_c_double], 0_c_intptr_t, &
+                                   x, 1_c_intptr_t)
+  call near('Qinv_array(0.1, 2)', x(1), vrx_cdf_rayleigh_Qinv(0.1_c_double, 2.0_c_double))
+  call same('Qinv_array(1, 2)', x(3), 0.0_c_double)
+  call same('Qinv_array(0, 2)', x(4), inf)
+  pf = [0.25_c_float, 0.75_c_float]
+  call vrx_cdf_rayleigh_Pinv_array_float(2_c_intptr_t, pf, 1_c_intptr_t, [2.0_c_float], &
+                                         0_c_intptr_t, xf, 1_c_intptr_t)
+  call near('Pinv_array_float(0.75, 2)', real(xf(2), c_double), 3.33021844463_c_double, 1e-6_c_double)
+  call vrx_cdf_rayleigh_Qinv_array_float(2_c_intptr_t, pf, 1_c_intptr_t, [2.0_c_float], &
+                                         0_c_intptr_t, xf, 1_c_intptr_t)
+  call near('Qinv_array_float(0.25, 2)', real(xf(1), c_double), 3.33021844463_c_double, 1e-6_c_double)
+
   if (failures /= 0) error stop 1
   print '(a)', 'Fortran module: ok'
 
 contains
 
-  subroutine near(what, got, expected)
+  subroutine near(what, got, expected, tolerance)
     character(*), intent(in) :: what
     real(c_double), intent(in) :: got, expected
+    real(c_double), intent(in), optional :: tolerance
+    real(c_double) :: within
+    within = 1e-10_c_double
+    if (present(tolerance)) within = tolerance
     ! Written so that a NaN fails too.
-    if (.not. (abs(got - expected) <= 1e-10_c_double * abs(expected))) then
+    if (.not. (abs(got - expected) <= within * abs(expected))) then
       print '(a, 2es25.16)', what, got, expected
       failures = failures + 1
     end if

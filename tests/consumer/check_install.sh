@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Builds vrx (shared or static) for one prefix and installs it into another,
 # fresh one (cmake --install --prefix, as the README does), then builds and
-# runs a consumer against it twice: with find_package(vrx) and with
-# pkg-config and a plain compiler command; with FC, also the installed
-# Fortran module and a Fortran consumer.
+# runs a consumer of both libraries against it twice: with find_package(vrx)
+# and with pkg-config (vrx-array) and a plain compiler command; with FC, also
+# the installed Fortran module and a Fortran consumer.
 # usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX [FC]
 set -eu
 kind=$1 src=$2 work=$3 cc=$4 cxx=$5 fc=${6:-}
@@ -23,14 +23,17 @@ cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
 libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
 test -f "$prefix/include/vrx/cdf_rayleigh.h"
+test -f "$prefix/include/vrx/cdf_rayleigh_array.h"
 test -f "$prefix/include/vrx/vrx_cdf_rayleigh.f90"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Pinv.3"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Qinv.3"
 test -f "$libdir/cmake/vrx/vrx-config-version.cmake"
 if [ "$kind" = shared ]; then
   test -L "$libdir/libvrx.so" && test -f "$libdir/libvrx.so.1"
+  test -L "$libdir/libvrx-array.so" && test -f "$libdir/libvrx-array.so.1"
 else
   test -f "$libdir/libvrx.a" && ! test -e "$libdir/libvrx.so"
+  test -f "$libdir/libvrx-array.a" && ! test -e "$libdir/libvrx-array.so"
 fi
 
 echo "== find_package(vrx), $kind"
@@ -45,7 +48,7 @@ static_flag=
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
 # shellcheck disable=SC2046
 "$cc" -std=c99 -o "$work/pc_consumer" "$src/tests/consumer/consumer.c" \
-  $(pkg-config --cflags vrx) $(pkg-config --libs $static_flag vrx) -lm
+  $(pkg-config --cflags vrx-array) $(pkg-config --libs $static_flag vrx-array) -lm
 LD_LIBRARY_PATH=$libdir "$work/pc_consumer"
 
 programs="$work/consumer/consumer $work/pc_consumer"
@@ -53,7 +56,7 @@ if [ -n "$fc" ]; then
   echo "== Fortran module, $kind"
   mkdir -p "$work/fortran"
   "$fc" -J "$work/fortran" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
-    "$src/tests/fortran_test.f90" -L"$libdir" -lvrx -lm
+    "$src/tests/fortran_test.f90" -L"$libdir" -lvrx-array -lvrx -lm
   LD_LIBRARY_PATH=$libdir "$work/fortran/consumer"
   programs="$programs $work/fortran/consumer"
 fi

@@ -1,0 +1,133 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The companion library as its users link it (vrx/cdf_rayleigh_array.h,
+ * -lvrx-array): the whole table of tests/data/kernel-values.txt in one call
+ * of each tail, forwards, backwards (step -1) and in place, with the table's
+ * bits; the float forms give the double forms' results rounded to float.
+ *
+ *   vrx_array_test KERNEL_VALUES
+ */
+#include <vrx/cdf_rayleigh_array.h>
+
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define ROWS 4096
+
+/* The table and the results: one program's state.
+ * NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables) */
+static double P[ROWS];
+static double S[ROWS];
+static double want[2][ROWS];
+static double got[ROWS];
+static float pf[ROWS];
+static float sf[ROWS];
+static float xf[ROWS];
+static double xd[ROWS];
+static int failures = 0;
+/* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
+
+static uint64_t bits(double x) {
+  uint64_t u = 0;
+  memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+/* The same bits, or NaN for NaN; 32-bit x87 may differ in the last bits, as
+ * the header says. */
+static int same(double a, double b) {
+  if (bits(a) == bits(b) || (a != a && b != b)) {
+    return 1;
+  }
+  return FLT_EVAL_METHOD != 0 && fabs(a - b) <= 4 * DBL_EPSILON * fabs(b);
+}
+
+static void compare(const char* what, ptrdiff_t n, const double* x, ptrdiff_t step,
+                    const double* expected) {
+  ptrdiff_t i = 0;
+  for (i = 0; i < n; ++i) {
+    const double value = x[step > 0 ? i : n - 1 - i];
+    if (!same(value, expected[i])) {
+      fprintf(stderr, "%s: element %ld of (%a, %a) is %a, not %a\n", what, (long)i, P[i], S[i], value,
+              expected[i]);
+      ++failures;
+    }
+  }
+}
+
+int main(int argc, char** argv) {
+  typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                         ptrdiff_t);
+  typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
+                               ptrdiff_t);
+  static const kernel kernels[2] = {vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Qinv_array};
+  static const kernel_float floats[2] = {vrx_cdf_rayleigh_Pinv_array_float,
+                                         vrx_cdf_rayleigh_Qinv_array_float};
+  static const char* const names[2] = {"Pinv_array", "Qinv_array"};
+  unsigned long long fields[4];
+  ptrdiff_t n = 0;
+  ptrdiff_t i = 0;
+  int t = 0;
+  FILE* in = argc == 2 ? fopen(argv[1], "r") : NULL;
+  if (in == NULL) {
+    fprintf(stderr, "usage: vrx_array_test KERNEL_VALUES\n");
+    return 2;
+  }
+  while (n < ROWS && fscanf(in, "%llx %llx %llx %llx", &fields[0], &fields[1], &fields[2],
+                            &fields[3]) == 4) {
+    double* to[4] = {&P[n], &S[n], &want[0][n], &want[1][n]};
+    int k = 0;
+    for (k = 0; k < 4; ++k) {
+      const uint64_t u = (uint64_t)fields[k];
+      memcpy(to[k], &u, sizeof u);
+    }
+    pf[n] = (float)P[n];
+    sf[n] = (float)S[n];
+    ++n;
+  }
+  fclose(in);
+  if (n < 3000) {
+    fprintf(stderr, "%s: %ld rows\n", argv[1], (long)n);
+    return 1;
+  }
+
+  for (t = 0; t < 2; ++t) {
+    kernels[t](n, P, 1, S, 1, got, 1);
+    compare(names[t], n, got, 1, want[t]);
+    /* Backwards: the last element first. */
+    kernels[t](n, P + n - 1, -1, S + n - 1, -1, got + n - 1, -1);
+    compare(names[t], n, got, 1, want[t]);
+    /* In place over p. */
+    memcpy(got, P, sizeof(double) * (size_t)n);
+    kernels[t](n, got, 1, S, 1, got, 1);
+    compare(names[t], n, got, 1, want[t]);
+
+    floats[t](n, pf, 1, sf, 1, xf, 1);
+    for (i = 0; i < n; ++i) {
+      xd[i] = (double)pf[i];
+      got[i] = (double)sf[i];
+    }
+    kernels[t](n, xd, 1, got, 1, xd, 1);
+    for (i = 0; i < n; ++i) {
+      const float expected = (float)xd[i];
+      if (memcmp(&xf[i], &expected, sizeof expected) != 0 && !(xf[i] != xf[i] && xd[i] != xd[i]) &&
+          !(FLT_EVAL_METHOD != 0 && fabsf(xf[i] - expected) <= FLT_EPSILON * fabsf(expected))) {
+        fprintf(stderr, "%s_float: element %ld of (%a, %a) is %a, not %a\n", names[t], (long)i,
+                (double)pf[i], (double)sf[i], (double)xf[i], (double)expected);
+        ++failures;
+      }
+    }
+  }
+  if (failures != 0) {
+    fprintf(stderr, "%d failures\n", failures);
+    return 1;
+  }
+  printf("vrx-array: %ld rows of each tail as the table gives them, forwards, backwards and in "
+         "place; the float forms as the double ones\n",
+         (long)n);
+  return 0;
+}
