@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Packages, with CPack, from a Release build configured by the package presets:
-#   Linux: Debian libvrx1 (runtime) and libvrx-dev (development), RPM vrx and
-#          vrx-devel, and a .tar.gz of the installed tree;
-#   Windows: a .zip with the DLL, its import library and the static library.
+#   Linux: Debian libvrx1 and libvrx-array1 (the two shared libraries) and
+#          libvrx-dev (development), RPM vrx, vrx-array and vrx-devel, and a
+#          .tar.gz of the installed tree;
+#   Windows: a .zip with the DLLs, their import libraries and the static
+#          libraries.
 # The development packages carry the static library too: a static build of
 # the same sources is made in static/ and packed with this one (the static
 # tree first; of the files both install only vrx.pc differs, and the static
@@ -28,7 +30,7 @@ set(CPACK_PACKAGE_CONTACT "The vrx authors <vrx@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rayleigh quantile functions for C and C++")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_COMPONENTS_ALL Runtime ArrayRuntime Development)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)  # one .zip or .tar.gz of the whole tree
 # Reproducible packages, a function of the commit: the time stamp, time zone
 # and locale are set for cpack, and the scripts that it runs before and after
@@ -53,13 +55,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 
 # Each Debian package has its copyright and changelog in /usr/share/doc/NAME.
 set(VRX_RUNTIME_PACKAGE libvrx${PROJECT_VERSION_MAJOR})
+set(VRX_ARRAY_PACKAGE libvrx-array${PROJECT_VERSION_MAJOR})
 set(VRX_DEV_PACKAGE libvrx-dev)
 configure_file(cmake/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
   COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/debian/changelog
   DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog VERBATIM)
 add_custom_target(vrx_debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
-set(VRX_PACKAGES ${VRX_RUNTIME_PACKAGE} ${VRX_DEV_PACKAGE})
+set(VRX_PACKAGES ${VRX_RUNTIME_PACKAGE} ${VRX_ARRAY_PACKAGE} ${VRX_DEV_PACKAGE})
 foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL VRX_PACKAGES)
   install(FILES cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
@@ -81,22 +84,38 @@ tails of the Rayleigh distribution in closed form, accurate to a few ulps
 down to the smallest probabilities, with exact results at the boundaries.
 .
 This package contains the shared library.")
+# The companion library needs libvrx at the version it was built with (as
+# libvrx1's shlibs file says) and libc's getenv and strcmp, which every
+# libc6 has; dpkg-shlibdeps cannot say so of a library of the same build.
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_NAME ${VRX_ARRAY_PACKAGE})
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_DEPENDS
+  "libc6 (>= 2.2.5), ${VRX_RUNTIME_PACKAGE} (>= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_ARRAYRUNTIME_DESCRIPTION "vrx_cdf_rayleigh_Pinv_array and vrx_cdf_rayleigh_Qinv_array evaluate the
+Rayleigh quantile functions of libvrx over arrays, vectorized for the CPU
+at hand (SSE2, AVX2 or AVX-512), with the same bits on every platform.
+.
+This package contains the companion shared library.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${VRX_DEV_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${VRX_RUNTIME_PACKAGE} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+  "${VRX_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), ${VRX_ARRAY_PACKAGE} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv invert the lower and upper
 tails of the Rayleigh distribution in closed form, accurate to a few ulps
 down to the smallest probabilities, with exact results at the boundaries.
 .
-This package contains the header, the static library, the CMake package
+This package contains the headers, the static libraries, the CMake package
 and pkg-config files and the man pages.")
 
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_RUNTIME_PACKAGE_NAME vrx)
+set(CPACK_RPM_ARRAYRUNTIME_PACKAGE_NAME vrx-array)
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_NAME vrx-devel)
-set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES "vrx = ${PROJECT_VERSION}")
+set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES "vrx = ${PROJECT_VERSION}, vrx-array = ${PROJECT_VERSION}")
 # Own only vrx's own directories, not the system's.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${CMAKE_INSTALL_FULL_LIBDIR}
   ${CMAKE_INSTALL_FULL_LIBDIR}/cmake ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
@@ -107,6 +126,7 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1")
 set(CPACK_RPM_RUNTIME_PACKAGE_SUMMARY "Rayleigh quantile functions for C and C++")
+set(CPACK_RPM_ARRAYRUNTIME_PACKAGE_SUMMARY "Rayleigh quantile functions over arrays, vectorized")
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_SUMMARY "Development files for vrx")
 
 include(CPack)

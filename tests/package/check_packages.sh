@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Tests the packages as a user gets them, without touching the host: the two
+# Tests the packages as a user gets them, without touching the host: the three
 # Debian packages are unpacked with dpkg -x into a scratch root (never
 # installed, so neither /usr nor dpkg's database changes, and no root is
 # needed). Checks what dpkg-deb lists and the control files, the library's
@@ -28,7 +28,11 @@ arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=/usr/lib/$arch
 runtime_files="$libdir/libvrx.so.1 $libdir/libvrx.so.$version
   /usr/share/doc/libvrx1/copyright /usr/share/doc/libvrx1/changelog.gz"
-dev_files="/usr/include/vrx/cdf_rayleigh.h $libdir/libvrx.so $libdir/libvrx.a
+array_files="$libdir/libvrx-array.so.1 $libdir/libvrx-array.so.$version
+  /usr/share/doc/libvrx-array1/copyright /usr/share/doc/libvrx-array1/changelog.gz"
+dev_files="/usr/include/vrx/cdf_rayleigh.h /usr/include/vrx/cdf_rayleigh_array.h
+  /usr/include/vrx/vrx_cdf_rayleigh.f90 $libdir/libvrx.so $libdir/libvrx.a
+  $libdir/libvrx-array.so $libdir/libvrx-array.a $libdir/pkgconfig/vrx-array.pc
   $libdir/cmake/vrx/vrx-config.cmake $libdir/cmake/vrx/vrx-config-version.cmake
   $libdir/cmake/vrx/vrx-shared-targets.cmake $libdir/cmake/vrx/vrx-static-targets.cmake
   $libdir/pkgconfig/vrx.pc /usr/share/man/man3/vrx_cdf_rayleigh_Pinv.3.gz
@@ -42,30 +46,39 @@ root=$work/root
 
 # --- Debian: unpack into a scratch root, use from there ----------------------
 runtime_deb=$(ls "$pkg"/libvrx1_"$version"_*.deb)
+array_deb=$(ls "$pkg"/libvrx-array1_"$version"_*.deb)
 dev_deb=$(ls "$pkg"/libvrx-dev_"$version"_*.deb)
-for deb in "$runtime_deb" "$dev_deb"; do dpkg-deb -x "$deb" "$root"; done
+for deb in "$runtime_deb" "$array_deb" "$dev_deb"; do dpkg-deb -x "$deb" "$root"; done
 listed() { dpkg-deb -c "$1" | awk '{ print $6 }' | sed -e 's|^\./|/|' -e 's| ->.*||'; }
 for f in $runtime_files; do listed "$runtime_deb" | grep -qx "$f" || fail "libvrx1 lacks $f"; done
+for f in $array_files; do listed "$array_deb" | grep -qx "$f" || fail "libvrx-array1 lacks $f"; done
 for f in $dev_files; do listed "$dev_deb" | grep -qx "$f" || fail "libvrx-dev lacks $f"; done
-expect "$root" $runtime_files $dev_files
-[ "$(dpkg-deb -f "$dev_deb" Depends)" = "libvrx1 (= $version)" ] ||
-  fail "libvrx-dev does not depend on libvrx1 (= $version)"
+expect "$root" $runtime_files $array_files $dev_files
+[ "$(dpkg-deb -f "$dev_deb" Depends)" = "libvrx1 (= $version), libvrx-array1 (= $version)" ] ||
+  fail "libvrx-dev does not depend on libvrx1 and libvrx-array1 (= $version)"
 dpkg-deb -f "$runtime_deb" Depends | grep -q 'libc6 (>= 2.29)' || fail "libvrx1 does not depend on libc6 (>= 2.29)"
+dpkg-deb -f "$array_deb" Depends | grep -q "libvrx1 (>= $version)" ||
+  fail "libvrx-array1 does not depend on libvrx1 (>= $version)"
 # The ldconfig trigger and the shlibs file, and no maintainer scripts.
-control=$(dpkg-deb --ctrl-tarfile "$runtime_deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
-[ "$control" = "control md5sums shlibs triggers " ] || fail "libvrx1's control files: $control"
-hardening-check --nostackprotector --quiet "$root$libdir/libvrx.so.$version" ||
-  fail "hardening-check on libvrx.so.$version"
+for deb in "$runtime_deb" "$array_deb"; do
+  control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
+  [ "$control" = "control md5sums shlibs triggers " ] || fail "$(basename "$deb")'s control files: $control"
+done
+for so in libvrx.so.$version libvrx-array.so.$version; do
+  hardening-check --nostackprotector --quiet "$root$libdir/$so" || fail "hardening-check on $so"
+done
 
 # The programs run against the unpacked library, not any on the host.
 export LD_LIBRARY_PATH="$root$libdir"
 echo "== pkg-config against the unpacked packages"
 # shellcheck disable=SC2046
 cc -std=c99 -o "$work/pc_consumer" "$src/tests/consumer/consumer.c" \
-  $(PKG_CONFIG_LIBDIR="$root$libdir/pkgconfig" pkg-config --cflags --libs vrx)
+  $(PKG_CONFIG_LIBDIR="$root$libdir/pkgconfig" pkg-config --cflags --libs vrx-array)
 "$work/pc_consumer"
 readelf -V -W "$work/pc_consumer" | grep -A1 'File: libvrx\.so\.1 ' | grep -q 'Name: VRX_1\.0 ' ||
   fail "the consumer does not record libvrx.so.1 at VRX_1.0"
+readelf -V -W "$work/pc_consumer" | grep -A1 'File: libvrx-array\.so\.1 ' |
+  grep -q 'Name: VRX_ARRAY_1\.0 ' || fail "the consumer does not record libvrx-array.so.1 at VRX_ARRAY_1.0"
 
 echo "== find_package(vrx) against the unpacked packages: C consumer, shared and static"
 for shared in ON OFF; do
@@ -88,25 +101,27 @@ unset LD_LIBRARY_PATH
 
 # --- RPM, .tar.gz, .zip: contents --------------------------------------------
 echo "== RPM, .tar.gz and .zip contents"
-for rpm in "$pkg"/vrx-"$version"-*.rpm "$pkg"/vrx-devel-"$version"-*.rpm; do
+for rpm in "$pkg"/vrx-"$version"-*.rpm "$pkg"/vrx-array-"$version"-*.rpm \
+  "$pkg"/vrx-devel-"$version"-*.rpm; do
   (mkdir -p "$work/rpm" && cd "$work/rpm" && rpm2cpio "$rpm" | cpio -idm --quiet)
 done
-expect "$work/rpm" $runtime_files $dev_files
+expect "$work/rpm" $runtime_files $array_files $dev_files
 mkdir -p "$work/tgz"
 tar -xzf "$pkg"/vrx-"$version"-Linux.tar.gz -C "$work/tgz"
-expect "$work/tgz/vrx-$version-Linux" $runtime_files $dev_files
+expect "$work/tgz/vrx-$version-Linux" $runtime_files $array_files $dev_files
 # The archive unpacked elsewhere: pkg-config finds it where it lies.
 mv "$work/tgz/vrx-$version-Linux" "$work/tgz/moved"
 tgz_lib=$work/tgz/moved$libdir
 # shellcheck disable=SC2046
 cc -std=c99 -o "$work/tgz_consumer" "$src/tests/consumer/consumer.c" \
-  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx)
+  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx-array)
 LD_LIBRARY_PATH=$tgz_lib "$work/tgz_consumer" || fail "the consumer of the unpacked .tar.gz"
 [ "$(cd "$(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --variable=includedir vrx)" && pwd -P)" = \
   "$(cd "$work/tgz/moved/usr/include" && pwd -P)" ] || fail "the .tar.gz's vrx.pc does not point where it lies"
 mkdir -p "$work/zip"
 unzip -q "$zipdir"/vrx-"$version"-windows-x86_64.zip -d "$work/zip"
 expect "$work/zip/vrx-$version-windows-x86_64" /bin/libvrx.dll /lib/libvrx.dll.a /lib/libvrx.a \
+  /bin/libvrx-array.dll /lib/libvrx-array.dll.a /lib/libvrx-array.a /include/vrx/cdf_rayleigh_array.h \
   /include/vrx/cdf_rayleigh.h /lib/cmake/vrx/vrx-config.cmake /lib/cmake/vrx/vrx-shared-targets.cmake \
   /lib/cmake/vrx/vrx-static-targets.cmake /lib/pkgconfig/vrx.pc
 # shellcheck disable=SC2016  # the .pc file's own ${includedir}
