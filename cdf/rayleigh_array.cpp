@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The array kernels of rayleigh_kernels.h. Each element takes the exported
-// functions' order of operations,
-//
-//     x = (root * ((sigma * a) * sqrt2)) * b,   root = sqrt(|L|),
-//
-// with L from vrx's own logarithms (rayleigh_elementary.hpp) in place of the
-// platform's, and (a, b) = (1, 1), or (1/2, 2) for |sigma| >= 2^1023, or
-// (2^64, 2^-64) for subnormal sigma, the exported functions' exact scalings.
-// So every element has one result on every platform. The elements whose
-// result the contract fixes (p outside (0, 1), NaN, sigma zero, infinite or
-// NaN) are computed on stand-ins on which every step is exact, so that they
-// raise no flag, and then replaced by the exported function's own result,
-// flags and all.
+// The array kernels of vrx/cdf_rayleigh_array.h and rayleigh_kernels.h, for
+// each form of rayleigh_forms.hpp (probability or log-probability, lower or
+// upper tail): every element takes the exported functions' order of
+// operations on vrx's own elementary functions, so that it has one result
+// on every platform. The elements whose result the contract fixes are
+// computed on stand-ins, and then replaced by the form's own result for
+// them (for the probability forms the exported function's, flags and all).
 //
 // The loop runs a block at a time: the block's inputs are read into local
 // arrays first (so that x may be p or sigma itself), the arithmetic runs over
@@ -19,14 +13,14 @@
 // written last. On x86-64 the same loop is compiled for SSE2, AVX2 and
 // AVX-512 and the widest the CPU has runs, capped by the environment
 // variable VRX_ISA (baseline, avx2, avx512); the results are the same bits
-// at every level.
+// at every level. The one-element functions give an element's bits without
+// the loop.
 #include "rayleigh_kernels.h"
 
-#include <vrx/cdf_rayleigh.h>
-
 #include "rayleigh_common.hpp"
-#include "rayleigh_elementary.hpp"
+#include "rayleigh_forms.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -36,91 +30,53 @@
 
 namespace {
 
-constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
-constexpr double kInfinity = __builtin_inf();
+using vrx::forms::Form;
+using vrx::forms::kExactStandIn;
 constexpr std::ptrdiff_t kBlock = 256;
 
-enum class Tail { kLower, kUpper };
-
-// All ones where cond holds, else zero: a lane mask.
-[[gnu::always_inline]] inline std::uint64_t all(bool cond) {
-  return 0U - static_cast<std::uint64_t>(cond);
-}
-
-// The common element, all ones when 2^-1022 <= p < 1 and 2^-1022 <= |sigma| <
-// 2^1023, both normal: comparisons of the high 32 bits as signed integers,
-// which raise no flag whatever the values and which every vector unit has.
-[[gnu::always_inline]] inline std::uint64_t common(double p, double sigma) {
-  const auto hp = static_cast<std::int32_t>(vrx::elementary::to_bits(p) >> 32);
-  const auto hs = static_cast<std::int32_t>((vrx::elementary::to_bits(sigma) >> 32) & 0x7FFFFFFF);
-  return all(hp >= 0x00100000) & all(hp < 0x3FF00000) & all(hs >= 0x00100000) &
-         all(hs < 0x7FE00000);
-}
-
-// The closed form in the exported functions' order, given L = log1p(-p) or
-// log(p) (L < 0).
-[[gnu::always_inline]] inline double quantile(double L, double sigma) {
-  const double scale = sigma * kRoot2;
-  const double root = __builtin_sqrt(__builtin_fabs(L));
-  return root * scale;
-}
-
-// L for a common element.
-template <Tail tail>
-[[gnu::always_inline]] inline double logarithm(double p) {
-  return tail == Tail::kLower ? vrx::elementary::log1p_neg(p) : vrx::elementary::log_normal(p);
-}
-
-// Any other element: the contract's value, by the exported function, where p
-// is outside (0, 1) or NaN or sigma is +-0, infinite or NaN; otherwise the
-// kernels' arithmetic on sigma scaled as the exported functions scale it
-// (twice the result for sigma / 2 in the top binade, 2^-64 times that for
-// sigma * 2^64 below the normal range), on a subnormal p as well.
-template <Tail tail>
-[[gnu::always_inline]] inline double rare(double p, double sigma) {
-  const double magnitude = __builtin_fabs(sigma);
-  // Quiet comparisons, false for NaN: an ordered one would raise "invalid".
-  if (!(__builtin_isgreater(p, 0.0) && __builtin_isless(p, 1.0)) ||
-      !(__builtin_isgreater(magnitude, 0.0) && __builtin_isless(magnitude, kInfinity))) {
-    return tail == Tail::kLower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
-  }
-  const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? 0x1p64 : 1.0;
-  const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? 0x1p-64 : 1.0;
-  const double L = tail == Tail::kUpper && p < 0x1p-1022 ? vrx::elementary::log_subnormal(p)
-                                                         : logarithm<tail>(p);
-  return quantile(L, sigma * in) * out;
-}
-
-// The stand-ins for the other elements in the vectorized loop, on which every
-// step is exact: log1p(-0) and log(1) are 0, and so is the result, with no
-// flag raised. The loop's value for them is then replaced.
-constexpr double kStandInLower = 0.0;
-constexpr double kStandInUpper = 1.0;
-constexpr double kStandInSigma = 1.0;
-
-// x[i] = f(p[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
-// sharing no memory with p or sigma, sigma's step 0 or 1 (a constant, so
-// that the loop vectorizes for each). The first loop, vectorized, computes
-// every common element and a stand-in for the others, and notes whether
-// there were any; the second does those.
-template <Tail tail, int sigma_step>
-[[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* p, const double* sigma,
-                                           double* x) {
+// The vectorized loop: every common element, and a stand-in for the
+// others; returns a mask that is nonzero where there were any.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] inline std::uint64_t common_elements(std::ptrdiff_t m, const double* a,
+                                                            const double* sigma, double* x) {
+  using vrx::elementary::blend;
   std::uint64_t others = 0;
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     const double s = sigma[i * sigma_step];
-    const std::uint64_t keep = common(p[i], s);
-    const double pi =
-        vrx::elementary::blend(keep, p[i], tail == Tail::kLower ? kStandInLower : kStandInUpper);
-    const double si = vrx::elementary::blend(keep, s, kStandInSigma);
+    const std::uint64_t keep = vrx::forms::common<form>(a[i], s);
+    const double ai = blend(keep, a[i], vrx::forms::kStandIn<form>);
+    const double si = blend(keep, s, 1.0);
     others |= ~keep;
-    x[i] = quantile(logarithm<tail>(pi), si);
+    x[i] = vrx::forms::quantile(vrx::forms::logarithm<form>(ai), si);
   }
-  if (others != 0) {
+  return others;
+}
+
+// Whether any element is common.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] inline bool any_common(std::ptrdiff_t m, const double* a,
+                                              const double* sigma) {
+  std::uint64_t any = 0;
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    any |= vrx::forms::common<form>(a[i], sigma[i * sigma_step]);
+  }
+  return any != 0;
+}
+
+// x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
+// sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
+// that the loop vectorizes for each): the vectorized loop, then the other
+// elements one by one. A form without an exact stand-in skips the
+// vectorized loop where no element is common.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
+                                           double* x) {
+  const bool vector = vrx::forms::kExactStandIn<form> || any_common<form, sigma_step>(m, a, sigma);
+  if (!vector || common_elements<form, sigma_step>(m, a, sigma, x) != 0) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       const double s = sigma[i * sigma_step];
-      if (common(p[i], s) == 0) {
-        x[i] = rare<tail>(p[i], s);
+      if (vrx::forms::common<form>(a[i], s) == 0) {
+        x[i] = vrx::forms::rare<form>(a[i], s);
       }
     }
   }
@@ -129,10 +85,11 @@ template <Tail tail, int sigma_step>
 // One element, the kernels' bits, without the loop: for the callers of one
 // value at a time. Rounded to binary64 as the loop's store rounds it (the
 // x87 unit returns a wider value otherwise).
-template <Tail tail>
-double one(double p, double sigma) {
-  return vrx::detail::binary64(common(p, sigma) != 0 ? quantile(logarithm<tail>(p), sigma)
-                                                     : rare<tail>(p, sigma));
+template <Form form>
+double one(double a, double sigma) {
+  return vrx::detail::binary64(vrx::forms::common<form>(a, sigma) != 0
+                                   ? vrx::forms::quantile(vrx::forms::logarithm<form>(a), sigma)
+                                   : vrx::forms::rare<form>(a, sigma));
 }
 
 template <typename T>
@@ -155,18 +112,26 @@ template <typename T>
 // does not overlap go straight through. With xs = 0 and x one of the inputs
 // (a running reduction) each element is a block of its own, so that it sees
 // the one before.
-template <Tail tail, typename T>
+template <Form form, typename T>
 [[gnu::always_inline]] inline void run(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
                                        const T* sigma, std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
   if constexpr (std::is_same_v<T, double>) {
     if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) && apart(x, n, p, n) &&
         apart(x, n, sigma, ss == 0 ? 1 : n)) {
+      // GCC leaves the lower log-probability form's loop over one sigma
+      // scalar: that sigma goes in a block of its own.
+      double one_sigma[kExactStandIn<form> ? 1 : kBlock];
+      if constexpr (!kExactStandIn<form>) {
+        if (ss == 0 && n > 0) {
+          std::fill_n(one_sigma, kBlock, *sigma);
+        }
+      }
       for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
         const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
-        if (ss == 0) {
-          compute<tail, 0>(m, p + start, sigma, x + start);
+        if (ss == 0 && kExactStandIn<form>) {
+          compute<form, 0>(m, p + start, sigma, x + start);
         } else {
-          compute<tail, 1>(m, p + start, sigma + start, x + start);
+          compute<form, 1>(m, p + start, ss == 0 ? one_sigma : sigma + start, x + start);
         }
       }
       return;
@@ -182,7 +147,7 @@ template <Tail tail, typename T>
       in_p[i] = static_cast<double>(p[(start + i) * ps]);
       in_s[i] = static_cast<double>(sigma[(start + i) * ss]);
     }
-    compute<tail, 1>(m, in_p, in_s, out);
+    compute<form, 1>(m, in_p, in_s, out);
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       x[(start + i) * xs] = static_cast<T>(out[i]);
     }
@@ -191,50 +156,77 @@ template <Tail tail, typename T>
 
 // The loops at each instruction-set level: the same source, compiled for
 // each by a target attribute (run and what it calls are inlined into each).
-template <Tail tail, typename T>
-void at_baseline(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps, const T* sigma, std::ptrdiff_t ss,
-                 T* x, std::ptrdiff_t xs) {
-  run<tail>(n, p, ps, sigma, ss, x, xs);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-template <Tail tail, typename T>
-__attribute__((target("avx2"))) void at_avx2(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
-                                             const T* sigma, std::ptrdiff_t ss, T* x,
-                                             std::ptrdiff_t xs) {
-  run<tail>(n, p, ps, sigma, ss, x, xs);
-}
-
-template <Tail tail, typename T>
-__attribute__((target("avx512f,avx512dq"))) void at_avx512(std::ptrdiff_t n, const T* p,
-                                                           std::ptrdiff_t ps, const T* sigma,
-                                                           std::ptrdiff_t ss, T* x,
-                                                           std::ptrdiff_t xs) {
-  run<tail>(n, p, ps, sigma, ss, x, xs);
-}
-#endif
-
-struct Kernels {
-  Strided<double> Pinv;
-  Strided<double> Qinv;
-  Strided<float> Pinv_float;
-  Strided<float> Qinv_float;
+struct Baseline {
+  template <Form form, typename T>
+  static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps, const T* sigma,
+                   std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
 };
 
-constexpr Kernels kBaseline = {at_baseline<Tail::kLower, double>, at_baseline<Tail::kUpper, double>,
-                               at_baseline<Tail::kLower, float>, at_baseline<Tail::kUpper, float>};
+#if defined(__x86_64__) && defined(__GNUC__)
+struct Avx2 {
+  template <Form form, typename T>
+  __attribute__((target("avx2"))) static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
+                                                   const T* sigma, std::ptrdiff_t ss, T* x,
+                                                   std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
+};
+
+struct Avx512 {
+  template <Form form, typename T>
+  __attribute__((target("avx512f,avx512dq"))) static void loop(std::ptrdiff_t n, const T* p,
+                                                               std::ptrdiff_t ps, const T* sigma,
+                                                               std::ptrdiff_t ss, T* x,
+                                                               std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
+};
+#endif
+
+// The form of a row of cdf/rayleigh_functions.h.
+#define VRX_FORM_lower_probability Form::kLower
+#define VRX_FORM_upper_probability Form::kUpper
+#define VRX_FORM_lower_log_probability Form::kLogLower
+#define VRX_FORM_upper_log_probability Form::kLogUpper
+#define VRX_FORM(tail, argument) VRX_FORM_##tail##_##argument
+
+// Each function's index in the list.
+enum Index {
+#define VRX_FUNCTION(name, js, tail, argument) k##name,
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+  kFunctions
+};
+
+// Every function's loops at one level, double and float.
+struct Kernels {
+  Strided<double> array[kFunctions];
+  Strided<float> array_float[kFunctions];
+};
+
+template <typename Level>
+constexpr Kernels at() {
+  return Kernels{{
+#define VRX_FUNCTION(name, js, tail, argument) \
+  Level::template loop<VRX_FORM(tail, argument), double>,
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+                 },
+                 {
+#define VRX_FUNCTION(name, js, tail, argument) \
+  Level::template loop<VRX_FORM(tail, argument), float>,
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+                 }};
+}
 
 // The widest level the CPU has, no wider than VRX_ISA names. Chosen at the
 // first call and kept; threads that race to choose choose alike.
 const Kernels& kernels() {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static constexpr Kernels kLevels[] = {
-      kBaseline,
-      {at_avx2<Tail::kLower, double>, at_avx2<Tail::kUpper, double>, at_avx2<Tail::kLower, float>,
-       at_avx2<Tail::kUpper, float>},
-      {at_avx512<Tail::kLower, double>, at_avx512<Tail::kUpper, double>,
-       at_avx512<Tail::kLower, float>, at_avx512<Tail::kUpper, float>},
-  };
+  static constexpr Kernels kLevels[] = {at<Baseline>(), at<Avx2>(), at<Avx512>()};
   static std::atomic<int> chosen{-1};
   int level = chosen.load(std::memory_order_relaxed);
   if (level < 0) {
@@ -251,42 +243,35 @@ const Kernels& kernels() {
   }
   return kLevels[level];
 #else
+  static constexpr Kernels kBaseline = at<Baseline>();
   return kBaseline;
 #endif
 }
 
 }  // namespace
 
-extern "C" void vrx_cdf_rayleigh_Pinv_array(std::ptrdiff_t n, const double* p, std::ptrdiff_t ps,
-                                            const double* sigma, std::ptrdiff_t ss, double* x,
-                                            std::ptrdiff_t xs) noexcept {
-  kernels().Pinv(n, p, ps, sigma, ss, x, xs);
-}
-
-extern "C" void vrx_cdf_rayleigh_Qinv_array(std::ptrdiff_t n, const double* q, std::ptrdiff_t qs,
-                                            const double* sigma, std::ptrdiff_t ss, double* x,
-                                            std::ptrdiff_t xs) noexcept {
-  kernels().Qinv(n, q, qs, sigma, ss, x, xs);
-}
-
-extern "C" void vrx_cdf_rayleigh_Pinv_array_float(std::ptrdiff_t n, const float* p,
-                                                  std::ptrdiff_t ps, const float* sigma,
-                                                  std::ptrdiff_t ss, float* x,
-                                                  std::ptrdiff_t xs) noexcept {
-  kernels().Pinv_float(n, p, ps, sigma, ss, x, xs);
-}
-
-extern "C" void vrx_cdf_rayleigh_Qinv_array_float(std::ptrdiff_t n, const float* q,
-                                                  std::ptrdiff_t qs, const float* sigma,
-                                                  std::ptrdiff_t ss, float* x,
-                                                  std::ptrdiff_t xs) noexcept {
-  kernels().Qinv_float(n, q, qs, sigma, ss, x, xs);
-}
-
-extern "C" double vrx_cdf_rayleigh_Pinv_one(double p, double sigma) noexcept {
-  return one<Tail::kLower>(p, sigma);
-}
-
-extern "C" double vrx_cdf_rayleigh_Qinv_one(double q, double sigma) noexcept {
-  return one<Tail::kUpper>(q, sigma);
-}
+// Each function of the list: its array kernels, double and float, and its
+// one-element function; the log-probability ones also as scalar functions,
+// which libvrx does not have.
+#define VRX_SCALAR_probability(name, form)
+#define VRX_SCALAR_log_probability(name, form)                                  \
+  extern "C" double vrx_cdf_rayleigh_##name(double lp, double sigma) noexcept { \
+    return one<form>(lp, sigma);                                                \
+  }
+#define VRX_FUNCTION(name, js, tail, argument)                                                    \
+  extern "C" void vrx_cdf_rayleigh_##name##_array(                                                \
+      std::ptrdiff_t n, const double* p, std::ptrdiff_t ps, const double* sigma,                  \
+      std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {                                 \
+    kernels().array[k##name](n, p, ps, sigma, ss, x, xs);                                         \
+  }                                                                                               \
+  extern "C" void vrx_cdf_rayleigh_##name##_array_float(                                          \
+      std::ptrdiff_t n, const float* p, std::ptrdiff_t ps, const float* sigma, std::ptrdiff_t ss, \
+      float* x, std::ptrdiff_t xs) noexcept {                                                     \
+    kernels().array_float[k##name](n, p, ps, sigma, ss, x, xs);                                   \
+  }                                                                                               \
+  extern "C" double vrx_cdf_rayleigh_##name##_one(double p, double sigma) noexcept {              \
+    return one<VRX_FORM(tail, argument)>(p, sigma);                                               \
+  }                                                                                               \
+  VRX_SCALAR_##argument(name, VRX_FORM(tail, argument))
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// vrx's own logarithms for the array kernels: log(q) for 0 < q <= 1 and
-// log1p(-p) for 0 <= p < 1, in plain binary64 additions, multiplications,
+// vrx's own elementary functions for the array kernels: log(q) for
+// 0 < q <= 1 and log1p(-p) for 0 <= p < 1, and (below) e^x and e^x - 1 for
+// the log-probability quantiles, in plain binary64 additions, multiplications,
 // a division or two and bit operations, with no branch, no table and no call, so
 // that a loop over them vectorizes and gives the same bits on every target
 // (round to nearest, no fused multiply-add: -ffp-contract=off).
@@ -122,6 +123,69 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   const std::uint64_t near =
       0U - static_cast<std::uint64_t>(static_cast<std::int32_t>(to_bits(p) >> 32) < 0x3FD2BEC4);
   return log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
+}
+
+// e^x and e^x - 1 for the log-probability quantiles, fdlibm's methods in the
+// same style: x = k ln2 + r with |r| <= ln2/2 (k the nearest integer, from
+// the bits of x/ln2 + 1.5 * 2^52), r = hi - lo with hi = x - k ln2_hi exact,
+// and then
+//
+//     e^r     = 1 + r + r c / (2 - c),  c = r - r^2 P(r^2),
+//     e^r - 1 = r - (r e - r^2/2),      e from Q(r^2/2),
+//
+// P and Q fdlibm's minimax polynomials of degree 5 (2^-59 and 2^-61
+// relative), so that each is below one ulp.
+constexpr double kInvLn2 = 0x1.71547652b82fep+0;  // 1 / ln 2
+constexpr double kP1 = 0x1.555555555553ep-3;      // e^r: P(z) = P1 + P2 z + ... + P5 z^4
+constexpr double kP2 = -0x1.6c16c16bebd93p-9;
+constexpr double kP3 = 0x1.1566aaf25de2cp-14;
+constexpr double kP4 = -0x1.bbd41c5d26bf1p-20;
+constexpr double kP5 = 0x1.6376972bea4d0p-25;
+constexpr double kQ1 = -0x1.11111111110f4p-5;  // e^r - 1: Q(z) = 1 + Q1 z + ... + Q5 z^5
+constexpr double kQ2 = 0x1.a01a019fe5585p-10;
+constexpr double kQ3 = -0x1.4ce199eaadbb7p-14;
+constexpr double kQ4 = 0x1.0cfca86e65239p-18;
+constexpr double kQ5 = -0x1.afdb76e09c32dp-23;
+
+// e^r for the reduced argument r = hi - lo, |r| <= ln2/2 + a little.
+[[gnu::always_inline]] static inline double exp_reduced(double hi, double lo) {
+  const double r = hi - lo;
+  const double z = r * r;
+  const double c = r - z * (kP1 + z * (kP2 + z * (kP3 + z * (kP4 + z * kP5))));
+  return 1.0 - ((lo - (r * c) / (2.0 - c)) - hi);
+}
+
+// e^x for -708 <= x <= 0, where the result is normal: e^r times 2^k, the
+// factor made from k's bits, the product exact.
+[[gnu::always_inline]] static inline double exp_normal(double x) {
+  const double t = x * kInvLn2 + kMagic;
+  const double dk = t - kMagic;
+  const std::uint64_t k = to_bits(t) - kMagicBits;  // k, two's complement
+  const double y = exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo);
+  return y * from_bits((k + 0x3FF) << 52);
+}
+
+// e^x - 1 for -ln2 < x < 0: k = 0 above -ln2/2 (fdlibm's test on the high
+// word of |x|), else k = -1, where e^x - 1 = (e^r - 1)/2 - 1/2 and c is what
+// the rounding of r = hi - lo lost. Where |x| < 2^-54 the terms past x are
+// below its last bit and are taken as 0, so that x^2 never underflows.
+[[gnu::always_inline]] static inline double expm1_neg(double x) {
+  const auto high = static_cast<std::int32_t>((to_bits(x) >> 32) & 0x7FFFFFFF);
+  const std::uint64_t far = 0U - static_cast<std::uint64_t>(high > 0x3FD62E42);
+  const std::uint64_t tiny = 0U - static_cast<std::uint64_t>(high < 0x3C900000);
+  const double hi = blend(far, x + kLn2Hi, x);
+  const double lo = blend(far, -kLn2Lo, 0.0);
+  const double r = hi - lo;
+  const double c = (hi - r) - lo;
+  const double g = blend(tiny, 0.0, r);
+  const double hfx = 0.5 * g;
+  const double hxs = g * hfx;
+  const double r1 = 1.0 + hxs * (kQ1 + hxs * (kQ2 + hxs * (kQ3 + hxs * (kQ4 + hxs * kQ5))));
+  const double t = 3.0 - r1 * hfx;
+  const double e = hxs * ((r1 - t) / (6.0 - g * t));
+  const double near_value = r - (g * e - hxs);
+  const double far_value = 0.5 * (r - ((r * (e - c) - c) - hxs)) - 0.5;
+  return blend(far, far_value, near_value);
 }
 
 }  // namespace vrx::elementary

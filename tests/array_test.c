@@ -43,7 +43,7 @@ static int same(double a, double b) {
   if (bits(a) == bits(b) || (a != a && b != b)) {
     return 1;
   }
-  return FLT_EVAL_METHOD != 0 && fabs(a - b) <= 4 * DBL_EPSILON * fabs(b);
+  return FLT_EVAL_METHOD == 2 && fabs(a - b) <= 4 * DBL_EPSILON * fabs(b);
 }
 
 static void compare(const char* what, ptrdiff_t n, const double* x, ptrdiff_t step,
@@ -52,8 +52,8 @@ static void compare(const char* what, ptrdiff_t n, const double* x, ptrdiff_t st
   for (i = 0; i < n; ++i) {
     const double value = x[step > 0 ? i : n - 1 - i];
     if (!same(value, expected[i])) {
-      fprintf(stderr, "%s: element %ld of (%a, %a) is %a, not %a\n", what, (long)i, P[i], S[i], value,
-              expected[i]);
+      fprintf(stderr, "%s: element %ld of (%a, %a) is %a, not %a\n", what, (long)i, P[i], S[i],
+              value, expected[i]);
       ++failures;
     }
   }
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: vrx_array_test KERNEL_VALUES\n");
     return 2;
   }
-  while (n < ROWS && fscanf(in, "%llx %llx %llx %llx", &fields[0], &fields[1], &fields[2],
-                            &fields[3]) == 4) {
+  while (n < ROWS &&
+         fscanf(in, "%llx %llx %llx %llx", &fields[0], &fields[1], &fields[2], &fields[3]) == 4) {
     double* to[4] = {&P[n], &S[n], &want[0][n], &want[1][n]};
     int k = 0;
     for (k = 0; k < 4; ++k) {
@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     for (i = 0; i < n; ++i) {
       const float expected = (float)xd[i];
       if (memcmp(&xf[i], &expected, sizeof expected) != 0 && !(xf[i] != xf[i] && xd[i] != xd[i]) &&
-          !(FLT_EVAL_METHOD != 0 && fabsf(xf[i] - expected) <= FLT_EPSILON * fabsf(expected))) {
+          !(FLT_EVAL_METHOD == 2 && fabs((double)xf[i] - (double)expected) <=
+                                        (double)FLT_EPSILON * fabs((double)expected))) {
         fprintf(stderr, "%s_float: element %ld of (%a, %a) is %a, not %a\n", names[t], (long)i,
                 (double)pf[i], (double)sf[i], (double)xf[i], (double)expected);
         ++failures;
@@ -126,8 +127,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%d failures\n", failures);
     return 1;
   }
-  printf("vrx-array: %ld rows of each tail as the table gives them, forwards, backwards and in "
-         "place; the float forms as the double ones\n",
-         (long)n);
+  printf(
+      "vrx-array: %ld rows of each tail as the table gives them, forwards, backwards and in "
+      "place; the float forms as the double ones\n",
+      (long)n);
   return 0;
 }

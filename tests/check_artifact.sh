@@ -9,19 +9,21 @@
 #   builds reference); NEEDED is libm and libc; no text relocations;
 #   the object has no writable data: empty .data and .bss, no TLS;
 #   the program records that it needs libvrx.so.1 at version VRX_1.0;
-#   the companion library exports its four array functions at VRX_ARRAY_1.0,
-#   imports the two from libvrx at VRX_1.0 and little of libc, needs libvrx,
-#   and its program records libvrx-array.so.1 at VRX_ARRAY_1.0.
-# usage: check_artifact.sh LIBRARY OBJECT PROGRAM ARRAY_LIBRARY ARRAY_PROGRAM [READELF NM]
-#        (the target's binutils)
+#   the companion library exports exactly ARRAY_EXPORTS (the list of
+#   cdf/rayleigh_functions.h, as CMake reads it) at VRX_ARRAY_1.0, imports
+#   the two from libvrx at VRX_1.0 and little of libc, needs libvrx, and its
+#   program records libvrx-array.so.1 at VRX_ARRAY_1.0.
+# usage: check_artifact.sh LIBRARY OBJECT PROGRAM ARRAY_LIBRARY ARRAY_PROGRAM ARRAY_EXPORTS
+#        [READELF NM]   (the target's binutils; ARRAY_EXPORTS one argument, names apart)
 set -eu
 lib=$1
 obj=$2
 program=$3
 array_lib=$4
 array_program=$5
-readelf=${6:-readelf}
-nm=${7:-nm}
+array_exports=$6
+readelf=${7:-readelf}
+nm=${8:-nm}
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
@@ -63,20 +65,21 @@ fi
 
 # The companion library.
 defined=$("$nm" -D --defined-only "$array_lib" | awk '$2 == "A" {sub(/@.*/, "", $3)} {print $3}' | sort | tr '\n' ' ')
-want="VRX_ARRAY_1.0"
-for f in Pinv_array Pinv_array_float Qinv_array Qinv_array_float; do
-  want="$want vrx_cdf_rayleigh_$f@@VRX_ARRAY_1.0"
-done
-[ "$defined" = "$want " ] || fail "the companion library's exports: $defined"
+# shellcheck disable=SC2086  # the names split on purpose
+want=$(for f in VRX_ARRAY_1.0 $array_exports; do
+  case $f in VRX_*) echo "$f" ;; *) echo "$f@@VRX_ARRAY_1.0" ;; esac
+done | sort | tr '\n' ' ')
+[ "$defined" = "$want" ] || fail "the companion library's exports: $defined"
 for sym in $("$nm" -D --undefined-only "$array_lib" | awk '{print $2}'); do
   case $sym in
     vrx_cdf_rayleigh_Pinv@VRX_1.0 | vrx_cdf_rayleigh_Qinv@VRX_1.0) ;;
-    getenv@* | strcmp@* | memcpy@* | memmove@* | memset@* | __stack_chk_fail@*) ;;
+    getenv@* | strcmp@* | memcpy@* | memmove@* | memset@* | __stack_chk_fail@* | __stack_chk_guard@*) ;;
     __cxa_finalize@* | __gmon_start__ | _ITM_registerTMCloneTable | _ITM_deregisterTMCloneTable) ;;
     *) fail "the companion library imports $sym" ;;
   esac
 done
-needed=$("$readelf" -d "$array_lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
+# The stack protector's guard lives in the dynamic loader on some targets.
+needed=$("$readelf" -d "$array_lib" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | grep -v '^ld' | sort | tr '\n' ' ')
 case $needed in
   "libc.so.6 libvrx.so.1 " | "libc.so.6 libm.so.6 libvrx.so.1 ") ;;
   *) fail "the companion library's NEEDED: $needed" ;;

@@ -5,11 +5,11 @@
 #   it needs no DLL but the C runtime and KERNEL32 (no libgcc, libstdc++ or
 #   winpthread DLL to ship beside it);
 #   the import library provides exactly the two functions' import symbols;
-#   the companion DLL likewise with its four array functions, needing libvrx's
-#   DLL besides.
-# usage: check_dll.sh DLL IMPORT_LIBRARY ARRAY_DLL ARRAY_IMPORT_LIBRARY OBJDUMP
+#   the companion DLL likewise with ARRAY_EXPORTS (the list of
+#   cdf/rayleigh_functions.h, as CMake reads it), needing libvrx's DLL besides.
+# usage: check_dll.sh DLL IMPORT_LIBRARY ARRAY_DLL ARRAY_IMPORT_LIBRARY ARRAY_EXPORTS OBJDUMP
 set -eu
-objdump=$5
+objdump=$6
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
@@ -31,7 +31,8 @@ check() {
   [ "$imports" = "$3" ] || fail "import library $2 provides: $imports"
 }
 check "$1" "$2" "vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv " ""
-check "$3" "$4" "vrx_cdf_rayleigh_Pinv_array vrx_cdf_rayleigh_Pinv_array_float vrx_cdf_rayleigh_Qinv_array vrx_cdf_rayleigh_Qinv_array_float " "$(basename "$1")"
+# shellcheck disable=SC2086  # the names split on purpose
+check "$3" "$4" "$(printf '%s\n' $5 | sort | tr '\n' ' ')" "$(basename "$1")"
 
 [ $status -eq 0 ] && echo "dll: exports, dependencies and import library are as expected"
 exit $status

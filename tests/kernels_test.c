@@ -18,7 +18,8 @@
  *     quantile is normal and within an ulp where it is subnormal or zero;
  *     the upper tail has the bits of vrx_cdf_rayleigh_Qinv at lp = log(Q);
  *     their boundaries give the constant with no flag and errno untouched;
- *     their array forms match them element by element.
+ *     their array forms are checked as the others are, over log-probabilities
+ *     down to below log(2^-1022).
  *
  *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES
  */
@@ -41,12 +42,16 @@
 
 typedef double (*scalar_fn)(double, double);
 
+/* A form of the kernels: its scalar definition, its array forms (no float
+ * form for the log-probability ones), its one-element function and its
+ * boundaries (p = 0 and 1, or lp = 0 and -inf). */
 struct tail {
   const char* name;
   scalar_fn f;
   vrx_cdf_rayleigh_kernel array;
   vrx_cdf_rayleigh_kernel_float array_float;
   scalar_fn one;
+  double boundaries[2];
 };
 
 static const int kModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
@@ -324,7 +329,8 @@ static void check_flags(const struct tail* t) {
     feclearexcept(FE_ALL_EXCEPT);
     (void)t->f(P[i], S[i]);
     theirs = fetestexcept(FE_ALL_EXCEPT);
-    if ((ours & ~theirs & ~loose) != 0 || ((P[i] == 0.0 || P[i] == 1.0) && ours != 0)) {
+    if ((ours & ~theirs & ~loose) != 0 ||
+        ((P[i] == t->boundaries[0] || P[i] == t->boundaries[1]) && ours != 0)) {
       fprintf(stderr, "%s flags for (%a, %a): %d, the exported function raises %d\n", t->name, P[i],
               S[i], ours, theirs);
       ++failures;
@@ -332,7 +338,7 @@ static void check_flags(const struct tail* t) {
   }
   /* A whole array of boundaries raises nothing. */
   for (i = 0; i < 600; ++i) {
-    X[i] = i % 2 == 0 ? 0.0 : 1.0;
+    X[i] = t->boundaries[i % 2];
     Y[i] = i % 3 == 0 ? HUGE_VAL : 2.5;
   }
   feclearexcept(FE_ALL_EXCEPT);
@@ -344,13 +350,36 @@ static void check_flags(const struct tail* t) {
   }
 }
 
-static void check_kernels(void) {
-  static const struct tail tails[] = {
-      {"Pinv_array", vrx_cdf_rayleigh_Pinv, vrx_cdf_rayleigh_Pinv_array,
-       vrx_cdf_rayleigh_Pinv_array_float, vrx_cdf_rayleigh_Pinv_one},
-      {"Qinv_array", vrx_cdf_rayleigh_Qinv, vrx_cdf_rayleigh_Qinv_array,
-       vrx_cdf_rayleigh_Qinv_array_float, vrx_cdf_rayleigh_Qinv_one},
-  };
+/* The forms over the inputs P and S: the probability forms over the
+ * gathered ones, the log-probability forms over their logarithms. */
+static const struct tail kTails[] = {
+    {"Pinv_array",
+     vrx_cdf_rayleigh_Pinv,
+     vrx_cdf_rayleigh_Pinv_array,
+     vrx_cdf_rayleigh_Pinv_array_float,
+     vrx_cdf_rayleigh_Pinv_one,
+     {0.0, 1.0}},
+    {"Qinv_array",
+     vrx_cdf_rayleigh_Qinv,
+     vrx_cdf_rayleigh_Qinv_array,
+     vrx_cdf_rayleigh_Qinv_array_float,
+     vrx_cdf_rayleigh_Qinv_one,
+     {1.0, 0.0}},
+    {"Pinv_log_array",
+     vrx_cdf_rayleigh_Pinv_log,
+     vrx_cdf_rayleigh_Pinv_log_array,
+     NULL,
+     vrx_cdf_rayleigh_Pinv_log,
+     {0.0, -HUGE_VAL}},
+    {"Qinv_log_array",
+     vrx_cdf_rayleigh_Qinv_log,
+     vrx_cdf_rayleigh_Qinv_log_array,
+     NULL,
+     vrx_cdf_rayleigh_Qinv_log,
+     {0.0, -HUGE_VAL}},
+};
+
+static void check_kernels(const struct tail* tails) {
   const int saved = fegetround();
   size_t t = 0;
   int mode = 0;
@@ -363,7 +392,9 @@ static void check_kernels(void) {
     for (t = 0; t < 2; ++t) {
       check_steps(&tails[t], mode);
       check_reduction_and_fixed(&tails[t], mode);
-      check_float(&tails[t], mode);
+      if (tails[t].array_float != NULL) {
+        check_float(&tails[t], mode);
+      }
     }
   }
   fesetround(saved);
@@ -471,32 +502,14 @@ static void check_log_boundaries(void) {
   }
 }
 
-/* The array forms, with steps 1, -1 and 0. */
-static void check_log_arrays(void) {
+/* The inputs as log-probabilities: lp from -1e300 to 0 (log(P) times 1 to
+ * 7), the boundaries, lp > 0 and NaN; and lp deep below log(2^-1022). */
+static void to_log_probabilities(void) {
   ptrdiff_t i = 0;
-  const ptrdiff_t n = count;
-  int t = 0;
-  for (i = 0; i < n; ++i) {
-    /* Log-probabilities from -1e300 to 0 and a few outside. */
+  for (i = 0; i < count; ++i) {
     P[i] = P[i] > 0.0 && P[i] <= 1.0 ? log(P[i]) * (double)(1 + i % 7) : P[i];
-  }
-  for (t = 0; t < 2; ++t) {
-    const scalar_fn f = t == 0 ? vrx_cdf_rayleigh_Pinv_log : vrx_cdf_rayleigh_Qinv_log;
-    const vrx_cdf_rayleigh_kernel array =
-        t == 0 ? vrx_cdf_rayleigh_Pinv_log_array : vrx_cdf_rayleigh_Qinv_log_array;
-    array(n, P + n - 1, -1, S, 1, X, 1);
-    for (i = 0; i < n; ++i) {
-      if (bits(X[i]) != bits(f(P[n - 1 - i], S[i]))) {
-        fprintf(stderr, "log array %d: element %ld differs\n", t, (long)i);
-        ++failures;
-      }
-    }
-    array(n, P, 1, S + 5, 0, X, 1);
-    for (i = 0; i < n; ++i) {
-      if (bits(X[i]) != bits(f(P[i], S[5]))) {
-        fprintf(stderr, "log array %d, sigma step 0: element %ld differs\n", t, (long)i);
-        ++failures;
-      }
+    if (i % 11 == 0 && P[i] < 0.0) {
+      P[i] -= 700.0 + (double)(i % 3000);
     }
   }
 }
@@ -512,13 +525,14 @@ int main(int argc, char** argv) {
   check_kernel_values(argv[3]);
   check_table(argv[1], "kernels", vrx_cdf_rayleigh_Pinv_one, vrx_cdf_rayleigh_Qinv_one,
               vrx_ulp_bound, vrx_ulp_bound, 500);
-  check_kernels();
+  check_kernels(kTails);
   check_log_upper_is_qinv();
   check_log_boundaries();
   /* lp in place of p */
   check_table(argv[2], "log-probabilities", vrx_cdf_rayleigh_Pinv_log, vrx_cdf_rayleigh_Qinv_log,
               vrx_ulp_bound_log, 1.0, 3000);
-  check_log_arrays();
+  to_log_probabilities();
+  check_kernels(kTails + 2);
   if (failures == 0) {
     printf("kernels: %ld inputs, 4 rounding modes: ok\n", (long)count);
   }

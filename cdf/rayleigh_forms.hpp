@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// One element of each form that the array kernels (rayleigh_array.cpp)
+// compute, on vrx's own elementary functions (rayleigh_elementary.hpp):
+//
+//     kLower      x = sigma sqrt2 sqrt(-L),  L = log1p(-P)
+//     kUpper                                 L = log(Q)
+//     kLogLower                              L = log(1 - e^lp),  lp = log(P)
+//     kLogUpper                              L = lp,             lp = log(Q)
+//
+// each in the exported functions' order: scale = sigma * sqrt2, L, the root
+// sqrt(-L), root * scale. A form gives, for an element (a, sigma):
+//   - common(a, sigma), all ones where the element takes the vectorized path
+//     (a and sigma in the ranges where L needs no special case and sigma
+//     no scaling), by integer comparisons of the high words, which raise no
+//     flag whatever the values;
+//   - logarithm(a), L for a common element, free of branches;
+//   - rare(a, sigma), any other element.
+//
+// The log-probability forms take lp = log(P) or lp = log(Q), so that a
+// probability below the least double can be given. lp = +-0 and -inf are the
+// boundaries, with the constants of the exported functions and no flag;
+// lp > 0 gives NaN and raises "invalid", as a probability above 1 does, and
+// a NaN lp gives NaN. In the lower tail L = log(1 - e^lp) is taken without
+// cancellation,
+//
+//     L = log(-expm1(lp))     for -ln2 < lp < 0, where P > 1/2,
+//     L = log1p(-exp(lp))     for log(2^-1022) <= lp <= -ln2,
+//
+// and below that, where P = e^lp is subnormal or zero, -L = P (1 + P/2 + ...)
+// is P to double precision, so the root is e^(lp/2) itself, a normal number
+// or, with sigma, a product that may be: there e^(lp/2) = 2^k e^r with
+// |r| <= ln2/2, sigma = m 2^e with m in [1/2, 1), and x = (e^r (m sqrt2))
+// 2^(k+e), rounded once more only where it is subnormal. Only where the true
+// quantile underflows is the result 0. The upper tail has the bits of
+// vrx_cdf_rayleigh_Qinv(Q, sigma) wherever lp is the platform's log(Q).
+#ifndef VRX_CDF_RAYLEIGH_FORMS_HPP
+#define VRX_CDF_RAYLEIGH_FORMS_HPP
+
+#include <vrx/cdf_rayleigh.h>
+
+#include "rayleigh_elementary.hpp"
+
+#include <cstdint>
+
+namespace vrx::forms {
+
+using vrx::elementary::blend;
+using vrx::elementary::to_bits;
+
+enum class Form { kLower, kUpper, kLogLower, kLogUpper };
+
+constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
+constexpr double kInfinity = __builtin_inf();
+
+// All ones where cond holds, else zero: a lane mask.
+[[gnu::always_inline]] static inline std::uint64_t all(bool cond) {
+  return 0U - static_cast<std::uint64_t>(cond);
+}
+
+// The high 32 bits, as a signed integer, and those of |x|.
+[[gnu::always_inline]] static inline std::int32_t high(double x) {
+  return static_cast<std::int32_t>(to_bits(x) >> 32);
+}
+[[gnu::always_inline]] static inline std::int32_t high_magnitude(double x) {
+  return static_cast<std::int32_t>((to_bits(x) >> 32) & 0x7FFFFFFF);
+}
+
+// sigma normal and below 2^1023, where scale = sigma * sqrt2 needs no scaling.
+[[gnu::always_inline]] static inline std::uint64_t plain_sigma(double sigma) {
+  const std::int32_t hs = high_magnitude(sigma);
+  return all(hs >= 0x00100000) & all(hs < 0x7FE00000);
+}
+
+// The closed form in the exported functions' order, given L < 0.
+[[gnu::always_inline]] static inline double quantile(double L, double sigma) {
+  const double scale = sigma * kRoot2;
+  const double root = __builtin_sqrt(__builtin_fabs(L));
+  return root * scale;
+}
+
+// The closed form for any sigma, scaled as the exported functions scale it:
+// twice the result for sigma / 2 in the top binade (and at infinity), 2^-64
+// times the one for sigma * 2^64 below the normal range (and at zero), the
+// same operations otherwise.
+[[gnu::always_inline]] static inline double scaled(double L, double sigma) {
+  const double magnitude = __builtin_fabs(sigma);
+  const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? 0x1p64 : 1.0;
+  const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? 0x1p-64 : 1.0;
+  return quantile(L, sigma * in) * out;
+}
+
+// --- The probability forms ---------------------------------------------
+
+// 2^-1022 <= p < 1 and sigma plain.
+[[gnu::always_inline]] static inline std::uint64_t common_probability(double p, double sigma) {
+  const std::int32_t hp = high(p);
+  return all(hp >= 0x00100000) & all(hp < 0x3FF00000) & plain_sigma(sigma);
+}
+
+// Any other element: the contract's value, by the exported function, where
+// p is outside (0, 1) or NaN or sigma is +-0, infinite or NaN (so that its
+// bits, flags and errno are the function's); otherwise the kernels'
+// arithmetic, scaled, on a subnormal p as well.
+template <Form form>
+static inline double rare_probability(double p, double sigma) {
+  const double magnitude = __builtin_fabs(sigma);
+  // Quiet comparisons, false for NaN: an ordered one would raise "invalid".
+  if (!(__builtin_isgreater(p, 0.0) && __builtin_isless(p, 1.0)) ||
+      !(__builtin_isgreater(magnitude, 0.0) && __builtin_isless(magnitude, kInfinity))) {
+    return form == Form::kLower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
+  }
+  const double L = form == Form::kLower ? vrx::elementary::log1p_neg(p)
+                   : p < 0x1p-1022      ? vrx::elementary::log_subnormal(p)
+                                        : vrx::elementary::log_normal(p);
+  return scaled(L, sigma);
+}
+
+// --- The log-probability forms -------------------------------------------
+
+constexpr double kLogMin = -0x1.6232bdd7abcd2p+9;  // log(2^-1022): e^lp normal above
+constexpr double kHalfFloor = -1460.0;             // e^h DBL_MAX sqrt2 < 2^-1081 for h below
+
+// -708 < lp <= -2^-1022 and sigma plain: e^lp and -expm1(lp) are normal.
+[[gnu::always_inline]] static inline std::uint64_t common_log(double lp, double sigma) {
+  const std::int32_t hl = high_magnitude(lp);
+  return all(high(lp) < 0) & all(hl >= 0x00100000) & all(hl < 0x40862000) & plain_sigma(sigma);
+}
+
+// lp < 0 finite with |lp| >= 2^-1022, and sigma plain.
+[[gnu::always_inline]] static inline std::uint64_t common_log_upper(double lp, double sigma) {
+  const std::int32_t hl = high_magnitude(lp);
+  return all(high(lp) < 0) & all(hl >= 0x00100000) & all(hl < 0x7FF00000) & plain_sigma(sigma);
+}
+
+// L = log(1 - e^lp) for -708 < lp <= -2^-1022, both branches computed and
+// one chosen by the high word of lp (|lp| below 0x3FE62E42 is lp > -ln2).
+[[gnu::always_inline]] static inline double log_lower(double lp) {
+  const std::uint64_t near = all(high_magnitude(lp) < 0x3FE62E42);
+  const double near_p = blend(near, lp, -0.5);  // each branch on an argument in its range
+  const double far_p = blend(near, -1.0, lp);
+  const double q = -vrx::elementary::expm1_neg(near_p);
+  const double p = vrx::elementary::exp_normal(far_p);
+  return blend(near, vrx::elementary::log_normal(q), vrx::elementary::log1p_neg(p));
+}
+
+// 2^i for -1022 <= i <= 1023, from its bits.
+static inline double power_of_two(int i) {
+  return vrx::elementary::from_bits(static_cast<std::uint64_t>(i + 0x3FF) << 52);
+}
+
+// y 2^n, rounded once (as ldexp rounds): in two exact steps where the
+// result is normal, or a product exact and one that rounds onto the
+// subnormal grid. Below 2^-1080 times y (y < 2) every rounding mode rounds
+// as it rounds y 2^-1080, so n is clamped there.
+static inline double times_power_of_two(double y, int n) {
+  n = n < -1080 ? -1080 : n;
+  const int first = n < -1022 ? n + 60 : n > 1023 ? 1 : n;
+  const int second = n < -1022 ? -60 : n > 1023 ? n - 1 : 0;
+  return (y * power_of_two(first)) * power_of_two(second);
+}
+
+// sigma sqrt2 e^h for h = lp / 2 < log(2^-1022) / 2, without the underflow
+// of e^h: h = k ln2 + r reduced as in exp (h and k ln2_hi share their
+// leading bits), sigma = m 2^e with m in [1/2, 1) taken from its bits
+// (subnormal sigma scaled by 2^64 first), and y = e^r (m sqrt2) scaled by
+// 2^(k+e), which rounds only a subnormal result. Zero, infinite and NaN
+// sigma are their own m.
+static inline double deep(double h, double sigma) {
+  using vrx::elementary::from_bits;
+  using vrx::elementary::to_bits;
+  h = h < kHalfFloor ? kHalfFloor : h;  // the quantile rounds to 0 for any sigma below
+  const double t = h * vrx::elementary::kInvLn2 + vrx::elementary::kMagic;
+  const double k = t - vrx::elementary::kMagic;
+  const double hi = h - k * vrx::elementary::kLn2Hi;
+  const double lo = k * vrx::elementary::kLn2Lo;
+  double m = sigma;
+  int e = 0;
+  const double magnitude = __builtin_fabs(sigma);
+  if (magnitude > 0.0 && magnitude < 0x1p-1022) {
+    m *= 0x1p64;
+    e = -64;
+  }
+  if (__builtin_isless(__builtin_fabs(m), kInfinity) && m != 0.0) {
+    const std::uint64_t u = to_bits(m);
+    e += static_cast<int>((u >> 52) & 0x7FF) - 0x3FE;
+    m = from_bits((u & 0x800FFFFFFFFFFFFF) | 0x3FE0000000000000);
+  }
+  const double y = vrx::elementary::exp_reduced(hi, lo) * (m * kRoot2);
+  return times_power_of_two(y, static_cast<int>(k) + e);
+}
+
+// The boundaries, lp > 0 and NaN; then any lp < 0 with any sigma.
+template <Form form>
+static inline double rare_log(double lp, double sigma) {
+  if (!__builtin_isless(lp, 0.0)) {
+    if (lp == 0.0) {
+      return form == Form::kLogLower ? kInfinity : 0.0;  // P or Q = 1, lp = -0 too
+    }
+    return __builtin_sqrt(-lp);  // lp > 0: NaN, raising "invalid"; NaN stays NaN
+  }
+  if (lp == -kInfinity) {
+    return form == Form::kLogLower ? 0.0 : kInfinity;  // P or Q = 0
+  }
+  if (form == Form::kLogUpper) {
+    return scaled(lp, sigma);
+  }
+  if (lp < kLogMin) {
+    return deep(0.5 * lp, sigma);  // -L = P, the root e^(lp/2)
+  }
+  const double L = lp > -0x1p-1022 ? vrx::elementary::log_subnormal(-lp)  // -expm1(lp) = -lp
+                                   : log_lower(lp);
+  return scaled(L, sigma);
+}
+
+// --- Each form -------------------------------------------------------------
+
+template <Form form>
+[[gnu::always_inline]] static inline std::uint64_t common(double a, double sigma) {
+  if constexpr (form == Form::kLower || form == Form::kUpper) {
+    return common_probability(a, sigma);
+  } else if constexpr (form == Form::kLogLower) {
+    return common_log(a, sigma);
+  } else {
+    return common_log_upper(a, sigma);
+  }
+}
+
+template <Form form>
+[[gnu::always_inline]] static inline double logarithm(double a) {
+  if constexpr (form == Form::kLower) {
+    return vrx::elementary::log1p_neg(a);
+  } else if constexpr (form == Form::kUpper) {
+    return vrx::elementary::log_normal(a);
+  } else if constexpr (form == Form::kLogLower) {
+    return log_lower(a);
+  } else {
+    return a;
+  }
+}
+
+template <Form form>
+static inline double rare(double a, double sigma) {
+  if constexpr (form == Form::kLower || form == Form::kUpper) {
+    return rare_probability<form>(a, sigma);
+  } else {
+    return rare_log<form>(a, sigma);
+  }
+}
+
+// The stand-in for the elements that are not common, in the vectorized loop
+// (sigma's is 1): one on which every step is exact where there is one (p = 0,
+// Q = 1 and lp = -4 give L = 0, 0 and -4, roots 0, 0 and 2), so that a block
+// raises no flag its common elements do not; the lower log-probability form
+// has none, and skips a block with no common element instead.
+template <Form form>
+constexpr double kStandIn = form == Form::kLower   ? 0.0
+                            : form == Form::kUpper ? 1.0
+                                                   : -4.0;
+template <Form form>
+constexpr bool kExactStandIn = form != Form::kLogLower;
+
+}  // namespace vrx::forms
+
+#endif  // VRX_CDF_RAYLEIGH_FORMS_HPP
