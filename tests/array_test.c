@@ -1,13 +1,16 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The companion library as its users link it (vrx/cdf_rayleigh_array.h,
- * -lvrx-array): the whole table of tests/data/kernel-values.txt in one call
- * of each tail, forwards, backwards (step -1) and in place, with the table's
- * bits; the float forms give the double forms' results rounded to float.
+ * vrx/cdf_rayleigh_log.h, -lvrx-array): the whole of tests/data/kernel-values.txt
+ * and of logp-values.txt in one call of each tail, forwards, backwards (step
+ * -1) and in place, with the tables' bits; the float forms give the double
+ * forms' results rounded to float; the scalar log-probability functions
+ * give each row's bits.
  *
- *   vrx_array_test KERNEL_VALUES
+ *   vrx_array_test KERNEL_VALUES LOGP_VALUES
  */
 #include <vrx/cdf_rayleigh_array.h>
+#include <vrx/cdf_rayleigh_log.h>
 
 #include <float.h>
 #include <math.h>
@@ -59,23 +62,19 @@ static void compare(const char* what, ptrdiff_t n, const double* x, ptrdiff_t st
   }
 }
 
-int main(int argc, char** argv) {
-  typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
-                         ptrdiff_t);
-  typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
-                               ptrdiff_t);
-  static const kernel kernels[2] = {vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Qinv_array};
-  static const kernel_float floats[2] = {vrx_cdf_rayleigh_Pinv_array_float,
-                                         vrx_cdf_rayleigh_Qinv_array_float};
-  static const char* const names[2] = {"Pinv_array", "Qinv_array"};
+typedef void (*kernel)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdiff_t, double*,
+                       ptrdiff_t);
+typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, ptrdiff_t, float*,
+                             ptrdiff_t);
+
+/* The rows of a table of "input sigma lower upper" bits; their count. */
+static ptrdiff_t read_table(const char* path) {
   unsigned long long fields[4];
   ptrdiff_t n = 0;
-  ptrdiff_t i = 0;
-  int t = 0;
-  FILE* in = argc == 2 ? fopen(argv[1], "r") : NULL;
+  FILE* in = fopen(path, "r");
   if (in == NULL) {
-    fprintf(stderr, "usage: vrx_array_test KERNEL_VALUES\n");
-    return 2;
+    fprintf(stderr, "cannot read %s\n", path);
+    return 0;
   }
   while (n < ROWS &&
          fscanf(in, "%llx %llx %llx %llx", &fields[0], &fields[1], &fields[2], &fields[3]) == 4) {
@@ -90,11 +89,20 @@ int main(int argc, char** argv) {
     ++n;
   }
   fclose(in);
-  if (n < 3000) {
-    fprintf(stderr, "%s: %ld rows\n", argv[1], (long)n);
-    return 1;
-  }
+  return n;
+}
 
+/* The table's rows through both tails' kernels, as one call each. */
+static void check(const char* path, ptrdiff_t min_rows, const kernel kernels[2],
+                  const kernel_float floats[2], const char* const names[2]) {
+  const ptrdiff_t n = read_table(path);
+  ptrdiff_t i = 0;
+  int t = 0;
+  if (n < min_rows) {
+    fprintf(stderr, "%s: %ld rows\n", path, (long)n);
+    ++failures;
+    return;
+  }
   for (t = 0; t < 2; ++t) {
     kernels[t](n, P, 1, S, 1, got, 1);
     compare(names[t], n, got, 1, want[t]);
@@ -123,13 +131,41 @@ int main(int argc, char** argv) {
       }
     }
   }
+  printf(
+      "%s: %ld rows of each tail as the table gives them, forwards, backwards and in place; "
+      "the float forms as the double ones\n",
+      path, (long)n);
+}
+
+int main(int argc, char** argv) {
+  static const kernel kernels[2] = {vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Qinv_array};
+  static const kernel_float floats[2] = {vrx_cdf_rayleigh_Pinv_array_float,
+                                         vrx_cdf_rayleigh_Qinv_array_float};
+  static const char* const names[2] = {"Pinv_array", "Qinv_array"};
+  static const kernel log_kernels[2] = {vrx_cdf_rayleigh_Pinv_log_array,
+                                        vrx_cdf_rayleigh_Qinv_log_array};
+  static const kernel_float log_floats[2] = {vrx_cdf_rayleigh_Pinv_log_array_float,
+                                             vrx_cdf_rayleigh_Qinv_log_array_float};
+  static const char* const log_names[2] = {"Pinv_log_array", "Qinv_log_array"};
+  ptrdiff_t i = 0;
+  if (argc != 3) {
+    fprintf(stderr, "usage: vrx_array_test KERNEL_VALUES LOGP_VALUES\n");
+    return 2;
+  }
+  check(argv[1], 3000, kernels, floats, names);
+  check(argv[2], 1500, log_kernels, log_floats, log_names);
+  /* The scalar log-probability functions: each row's bits too. */
+  const ptrdiff_t rows = read_table(argv[2]);
+  for (i = 0; i < rows; ++i) {
+    if (!same(vrx_cdf_rayleigh_Pinv_log(P[i], S[i]), want[0][i]) ||
+        !same(vrx_cdf_rayleigh_Qinv_log(P[i], S[i]), want[1][i])) {
+      fprintf(stderr, "row %ld of %s: the scalar functions differ\n", (long)i, argv[2]);
+      ++failures;
+    }
+  }
   if (failures != 0) {
     fprintf(stderr, "%d failures\n", failures);
     return 1;
   }
-  printf(
-      "vrx-array: %ld rows of each tail as the table gives them, forwards, backwards and in "
-      "place; the float forms as the double ones\n",
-      (long)n);
   return 0;
 }

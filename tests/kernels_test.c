@@ -21,7 +21,9 @@
  *     their array forms are checked as the others are, over log-probabilities
  *     down to below log(2^-1022).
  *
- *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES
+ *   the log-probability forms give the bits of tests/data/logp-values.txt;
+ *
+ *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES
  */
 #include <vrx/cdf_rayleigh.h>
 
@@ -271,9 +273,12 @@ static void check_float(const struct tail* t, int mode) {
 /* Bits of a hex field of the kernel values' table. */
 static double hex_value(const char* text) { return from_bits((uint64_t)strtoull(text, NULL, 16)); }
 
-/* The table of the kernels' bits, computed once: every target gives them
- * (where double arithmetic is binary64), and x87 within 2 ulps. */
-static void check_kernel_values(const char* path) {
+/* A table of the kernels' bits, computed once (tests/data/kernel-values.txt
+ * for the probability forms, logp-values.txt for the log-probability ones):
+ * every target gives them (where double arithmetic is binary64), and x87
+ * within 2 ulps. */
+static void check_kernel_values(const char* path, vrx_cdf_rayleigh_kernel lower,
+                                vrx_cdf_rayleigh_kernel upper, long min_rows) {
   char p_text[32];
   char s_text[32];
   char lower_text[32];
@@ -292,8 +297,8 @@ static void check_kernel_values(const char* path) {
     const double want[2] = {hex_value(lower_text), hex_value(upper_text)};
     double got[2] = {0.0, 0.0};
     int k = 0;
-    vrx_cdf_rayleigh_Pinv_array(1, &p, 1, &sigma, 1, &got[0], 1);
-    vrx_cdf_rayleigh_Qinv_array(1, &p, 1, &sigma, 1, &got[1], 1);
+    lower(1, &p, 1, &sigma, 1, &got[0], 1);
+    upper(1, &p, 1, &sigma, 1, &got[1], 1);
     for (k = 0; k < 2; ++k) {
       if (bits(got[k]) == bits(want[k]) || (is_nan(got[k]) && is_nan(want[k]))) {
         continue;
@@ -308,9 +313,8 @@ static void check_kernel_values(const char* path) {
     ++rows;
   }
   fclose(in);
-  printf("kernel values: %ld rows, %ld results differ (x87 only, by 2 ulps at most)\n", rows,
-         differ);
-  failures += rows < 3000;
+  printf("%s: %ld rows, %ld results differ (x87 only, by 2 ulps at most)\n", path, rows, differ);
+  failures += rows < min_rows;
 }
 
 /* The flags: none at the boundaries, as the exported function; elsewhere
@@ -515,14 +519,18 @@ static void to_log_probabilities(void) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    fputs("usage: vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES\n", stderr);
+  if (argc != 5) {
+    fputs(
+        "usage: vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES\n",
+        stderr);
     return 2;
   }
   if (gather(argv[1]) != 0) {
     return 1;
   }
-  check_kernel_values(argv[3]);
+  check_kernel_values(argv[3], vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Qinv_array, 3000);
+  check_kernel_values(argv[4], vrx_cdf_rayleigh_Pinv_log_array, vrx_cdf_rayleigh_Qinv_log_array,
+                      1500);
   check_table(argv[1], "kernels", vrx_cdf_rayleigh_Pinv_one, vrx_cdf_rayleigh_Qinv_one,
               vrx_ulp_bound, vrx_ulp_bound, 500);
   check_kernels(kTails);

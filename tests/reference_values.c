@@ -9,7 +9,17 @@
  * a boundary, an out-of-range or NaN probability, every 97th a huge sigma and
  * every 89th a subnormal one.
  *
+ * With --log, the table of log-probability cases that every package checks
+ * bit for bit (tests/data/logp-values.txt): "lp sigma Pinv_log Qinv_log",
+ * for lp at every decade from -1e-300 to -1e300 (1 and 3 times each), dense
+ * about each value where the evaluation switches branch, deep in the tail
+ * and at the boundaries, each with a sigma of the list in turn from the
+ * least subnormal to DBL_MAX, and the boundaries and lp > 0 with every
+ * sigma. The inputs are made by exact steps (strtod rounds correctly, the
+ * neighbours are bit steps), so that every C library writes the same table.
+ *
  *   reference_values COUNT > file
+ *   reference_values --log > file
  */
 #include "rayleigh_kernels.h"
 
@@ -17,6 +27,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 /* xorshift64*: uniform on [0, 1) with 53 random bits. */
 static double uniform(uint64_t* state) {
@@ -35,9 +46,87 @@ static uint64_t bits(double x) {
   return v.u;
 }
 
+static double from_bits(uint64_t u) {
+  union {
+    double d;
+    uint64_t u;
+  } v;
+  v.u = u;
+  return v.d;
+}
+
+static void log_row(double lp, double sigma) {
+  printf("%016llx %016llx %016llx %016llx\n", (unsigned long long)bits(lp),
+         (unsigned long long)bits(sigma),
+         (unsigned long long)bits(vrx_cdf_rayleigh_Pinv_log_one(lp, sigma)),
+         (unsigned long long)bits(vrx_cdf_rayleigh_Qinv_log_one(lp, sigma)));
+}
+
+static void log_table(void) {
+  /* Where the evaluation switches: ln2 at the high-word test and itself,
+   * ln2/2 (e^x - 1's reduction), 2^-54 (its tiny arguments), 708 (the
+   * vectorized range), log(2^-1022) (e^lp subnormal below), 2^-1022 (lp
+   * subnormal) and 2920 (the deep tail's floor). */
+  static const double switches[] = {0x1.62e42p-1, 0x1.62e42fefa39efp-1, 0x1.62e42p-2, 0x1p-54,
+                                    708.0,        0x1.6232bdd7abcd2p+9, 0x1p-1022,    2920.0};
+  static const double sigmas[] = {0x1p-1074,
+                                  0x1p-1060,
+                                  0x1.7p-1030,
+                                  0x1p-1022,
+                                  0x1.2p-997,
+                                  1e-10,
+                                  0.5,
+                                  1.0,
+                                  -1.0,
+                                  3.0,
+                                  1e10,
+                                  1e300,
+                                  0x1p1023,
+                                  0x1.fffffffffffffp+1023,
+                                  -0x1.fffffffffffffp+1023};
+  static const double every[] = {0.0,       -0.0,     -HUGE_VAL,  1.0,
+                                 0x1p-1074, HUGE_VAL, -0x1p-1074, -0x1.fffffffffffffp+1023};
+  const size_t ns = sizeof sigmas / sizeof *sigmas;
+  size_t row = 0;
+  size_t i = 0;
+  size_t j = 0;
+  int k = 0;
+  char text[16];
+  for (k = -300; k <= 300; ++k) {
+    int m = 0;
+    for (m = 1; m <= 3; m += 2) {
+      snprintf(text, sizeof text, "-%de%d", m, k);
+      log_row(strtod(text, NULL), sigmas[row++ % ns]);
+    }
+  }
+  for (i = 0; i < sizeof switches / sizeof *switches; ++i) {
+    for (k = -8; k <= 8; ++k) {
+      log_row(-from_bits(bits(switches[i]) + (uint64_t)(int64_t)k), sigmas[row++ % ns]);
+    }
+  }
+  for (k = 700; k <= 3000; k += 23) {
+    log_row(-(double)k - 0.375, sigmas[row++ % ns]);
+  }
+  for (i = 0; i < sizeof every / sizeof *every; ++i) {
+    for (j = 0; j < ns; ++j) {
+      log_row(every[i], sigmas[j]);
+    }
+  }
+  log_row(-1.0, 0.0);
+  log_row(-1.0, -0.0);
+  log_row(-1.0, HUGE_VAL);
+  log_row(-1.0, nan(""));
+  log_row(nan(""), 1.0);
+}
+
 int main(int argc, char** argv) {
   static const double special[] = {0.0, -0.0, 1.0, 1.5, -0.25, 1e-300};
-  const long count = argc > 1 ? strtol(argv[1], NULL, 10) : 100000;
+  long count = 0;
+  if (argc > 1 && strcmp(argv[1], "--log") == 0) {
+    log_table();
+    return 0;
+  }
+  count = argc > 1 ? strtol(argv[1], NULL, 10) : 100000;
   uint64_t state = 0x9E3779B97F4A7C15u;
   long i = 0;
   for (i = 0; i < count; ++i) {

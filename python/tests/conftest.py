@@ -43,11 +43,12 @@ def one_by_one(name, p, sigma):
     return np.array(flat, dtype=np.float64).reshape(p.shape)
 
 
-def kernel_values():
+def kernel_values(name="kernel-values.txt"):
     """tests/data/kernel-values.txt: p, sigma and the Pinv and Qinv results
-    that every platform and every language gives, as float64 arrays."""
+    that every platform and every language gives, as float64 arrays (with
+    name="logp-values.txt": lp, sigma and the Pinv_log and Qinv_log ones)."""
     table = np.array([[int(field, 16) for field in line.split()]
-                      for line in (DATA / "kernel-values.txt").read_text().splitlines() if line],
+                      for line in (DATA / name).read_text().splitlines() if line],
                      dtype=np.uint64)
     return tuple(table[:, k].view(np.float64) for k in range(4))
 

@@ -316,3 +316,43 @@ def test_integer_scalars_beside_float32_and_longdouble(fn):
     for operands in ((np.array([0.5], np.longdouble), 1.0), (0.5, np.array([1.0], np.longdouble))):
         with pytest.raises(TypeError):
             fn(*operands)
+
+
+PinvLog, QinvLog = vrx.cdf_rayleigh_Pinv_log, vrx.cdf_rayleigh_Qinv_log
+
+
+@pytest.mark.parametrize(
+    "fn, lp, expected",
+    [(PinvLog, 0.0, INF), (PinvLog, -0.0, INF), (PinvLog, -INF, 0.0),
+     (QinvLog, 0.0, 0.0), (QinvLog, -0.0, 0.0), (QinvLog, -INF, INF)],
+)
+def test_log_boundaries_exact_and_silent(fn, lp, expected):
+    sigma = np.array(SIGMAS)
+    with np.errstate(all="raise"):
+        got = fn(lp, sigma)
+    assert np.array_equal(bits(got), bits(np.full(sigma.shape, expected)))
+
+
+@pytest.mark.parametrize("fn", [PinvLog, QinvLog])
+def test_log_positive_is_nan_and_invalid(fn):
+    with pytest.warns(RuntimeWarning, match="invalid"):
+        got = fn(np.array([0.5, INF]), 1.0)
+    assert np.isnan(got).all()
+    with np.errstate(all="raise"):
+        assert np.isnan(fn(NAN, 1.0))  # NaN passes through, silently
+
+
+def test_the_log_values_bit_for_bit():
+    """tests/data/logp-values.txt: every decade of lp from -1e-300 to -1e300,
+    the branch switches, the deep tail and the boundaries, with sigma from the
+    least subnormal to DBL_MAX; in one call, element by element, and as
+    float32 (the float64 result of the widened inputs, rounded once)."""
+    lp, sigma, lower, upper = kernel_values("logp-values.txt")
+    with np.errstate(all="ignore"):
+        for fn, want in ((PinvLog, lower), (QinvLog, upper)):
+            assert same_bits(fn(lp, sigma), want)
+            assert same_bits([fn(a, s) for a, s in zip(lp[::7], sigma[::7])], want[::7])
+            lp32, sigma32 = lp.astype(np.float32), sigma.astype(np.float32)
+            wide = fn(lp32.astype(np.float64), sigma32.astype(np.float64))
+            assert same_bits(fn(lp32, sigma32), wide.astype(np.float32))
+

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Rayleigh quantile functions as NumPy ufuncs.
 
-    cdf_rayleigh_Pinv(P, sigma)   x with Pr(X <= x) = P
-    cdf_rayleigh_Qinv(Q, sigma)   x with Pr(X > x) = Q
+    cdf_rayleigh_Pinv(P, sigma)        x with Pr(X <= x) = P
+    cdf_rayleigh_Qinv(Q, sigma)        x with Pr(X > x) = Q
+    cdf_rayleigh_Pinv_log(lp, sigma)   x with log(Pr(X <= x)) = lp
+    cdf_rayleigh_Qinv_log(lp, sigma)   x with log(Pr(X > x)) = lp
 
-Both broadcast, take out= and where=, and give each element the same bits
+The log forms reach probabilities below the least double. All broadcast, take out= and where=, and give each element the same bits
 on every platform and in every language vrx serves, within the error bound
 of the exact quantile (float32 arrays give those results rounded once to
 float32).
@@ -26,14 +28,22 @@ from typing import TYPE_CHECKING, Any, overload
 import numpy as np
 
 from ._version import __version__ as __version__
-from ._vrx import cdf_rayleigh_Pinv, cdf_rayleigh_Qinv, rayleigh_isf, rayleigh_ppf
+from ._vrx import (
+    cdf_rayleigh_Pinv,
+    cdf_rayleigh_Pinv_log,
+    cdf_rayleigh_Qinv,
+    cdf_rayleigh_Qinv_log,
+    rayleigh_isf,
+    rayleigh_ppf,
+)
 
 if TYPE_CHECKING:
     import numpy.typing as npt
 
     from ._vrx import _Array, _ArrayLike, _Scalar
 
-__all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Qinv", "rayleigh"]
+__all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Pinv_log", "cdf_rayleigh_Qinv", "cdf_rayleigh_Qinv_log",
+           "rayleigh"]
 
 
 def _missing(owner: str, name: str) -> AttributeError:

@@ -4,7 +4,10 @@
  * (rayleigh_kernels.h), vectorized, whose every element has the same bits on
  * every platform:
  *
- *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma): a float64 loop,
+ *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma) and the
+ *     log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
+ *     cdf_rayleigh_Qinv_log(lp, sigma), one for each row of
+ *     rayleigh_functions.h: a float64 loop,
  *     every element the kernels' result, and a float32 loop,
  *     every element the float64 result rounded once to float32 (as np.sqrt
  *     keeps float32). Integer and boolean arrays keep the float64 loop.
@@ -148,27 +151,21 @@ static void apply_loc_scale(vrx_cdf_rayleigh_kernel f, char** args, const npy_in
   }
 }
 
-static void loop_Pinv(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-  (void)data;
-  apply(vrx_cdf_rayleigh_Pinv_array, args, dimensions, steps);
-}
-
-static void loop_Qinv(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-  (void)data;
-  apply(vrx_cdf_rayleigh_Qinv_array, args, dimensions, steps);
-}
-
-static void loop_Pinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
-                            void* data) {
-  (void)data;
-  apply_float(vrx_cdf_rayleigh_Pinv_array_float, args, dimensions, steps);
-}
-
-static void loop_Qinv_float(char** args, const npy_intp* dimensions, const npy_intp* steps,
-                            void* data) {
-  (void)data;
-  apply_float(vrx_cdf_rayleigh_Qinv_array_float, args, dimensions, steps);
-}
+/* Each function of the list (rayleigh_functions.h): its float64 and float32
+ * loops, over its array kernels. */
+#define VRX_FUNCTION(name, js, tail, argument)                                                    \
+  static void loop_##name(char** args, const npy_intp* dimensions, const npy_intp* steps,         \
+                          void* data) {                                                           \
+    (void)data;                                                                                   \
+    apply(vrx_cdf_rayleigh_##name##_array, args, dimensions, steps);                              \
+  }                                                                                               \
+  static void loop_##name##_float(char** args, const npy_intp* dimensions, const npy_intp* steps, \
+                                  void* data) {                                                   \
+    (void)data;                                                                                   \
+    apply_float(vrx_cdf_rayleigh_##name##_array_float, args, dimensions, steps);                  \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
 
 static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
@@ -306,8 +303,10 @@ static int add_promoter(PyObject* ufunc) {
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
  * and the module keep pointers to these tables, which the NumPy and CPython
  * APIs take as non-const. */
-static PyUFuncGenericFunction Pinv_loops[] = {loop_Pinv_float, loop_Pinv};
-static PyUFuncGenericFunction Qinv_loops[] = {loop_Qinv_float, loop_Qinv};
+#define VRX_FUNCTION(name, js, tail, argument) \
+  static PyUFuncGenericFunction name##_loops[] = {loop_##name##_float, loop_##name};
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
 static PyUFuncGenericFunction ppf_loops[] = {loop_ppf};
 static PyUFuncGenericFunction isf_loops[] = {loop_isf};
 static void* no_data[] = {NULL, NULL};
@@ -369,6 +368,56 @@ static const char Qinv_doc[] =
     ">>> float(vrx.cdf_rayleigh_Qinv(1e-12, 1.0))  # threshold at a 1e-12 false-alarm rate\n"
     "7.433844377699677\n";
 
+static const char Pinv_log_doc[] =
+    "Lower-tail quantile of the Rayleigh distribution from the log-probability.\n"
+    "\n"
+    "Returns the x with log(Pr(X <= x)) = lp, that is\n"
+    "\n"
+    "    x = sigma * sqrt(2) * sqrt(-log(1 - exp(lp))),\n"
+    "\n"
+    "so that probabilities below the least double can be given; element by\n"
+    "element, the same bits on every platform and in every language vrx serves\n"
+    "(the C function vrx_cdf_rayleigh_Pinv_log of the vrx-array library).\n"
+    "float32 arrays give float32, each element the float64 result rounded once;\n"
+    "other inputs are cast to float64 as NumPy casts them and give float64.\n"
+    "\n"
+    "lp = +-0 (P = 1) gives +inf and lp = -inf (P = 0) gives +0.0 for every\n"
+    "sigma, raising no floating-point flag. lp > 0 gives NaN and the invalid\n"
+    "flag, which NumPy reports as np.errstate says (a RuntimeWarning by\n"
+    "default). NaN gives NaN. Otherwise the sign of the result is the sign of\n"
+    "sigma.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_Pinv_log(-1000.0, 1.0))  # P = e^-1000\n"
+    "1.00756725805769e-217\n";
+
+static const char Qinv_log_doc[] =
+    "Upper-tail quantile of the Rayleigh distribution from the log-probability.\n"
+    "\n"
+    "Returns the x with log(Pr(X > x)) = lp, that is\n"
+    "\n"
+    "    x = sigma * sqrt(2) * sqrt(-lp),\n"
+    "\n"
+    "so that probabilities below the least double can be given; element by\n"
+    "element, the same bits on every platform and in every language vrx serves\n"
+    "(the C function vrx_cdf_rayleigh_Qinv_log of the vrx-array library).\n"
+    "float32 arrays give float32, each element the float64 result rounded once;\n"
+    "other inputs are cast to float64 as NumPy casts them and give float64.\n"
+    "\n"
+    "lp = +-0 (Q = 1) gives +0.0 and lp = -inf (Q = 0) gives +inf for every\n"
+    "sigma, raising no floating-point flag. lp > 0 gives NaN and the invalid\n"
+    "flag, which NumPy reports as np.errstate says (a RuntimeWarning by\n"
+    "default). NaN gives NaN. Otherwise the sign of the result is the sign of\n"
+    "sigma.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_Qinv_log(-1000.0, 1.0))  # Q = e^-1000\n"
+    "44.721359549995796\n";
+
 static const char ppf_doc[] =
     "rayleigh_ppf(q, loc, scale): loc + cdf_rayleigh_Pinv(q, scale), NaN for q\n"
     "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.ppf.\n";
@@ -420,11 +469,16 @@ PyMODINIT_FUNC PyInit__vrx(void) {
   if (module == NULL) {
     return NULL;
   }
-  if (add_ufunc(module, Pinv_loops, quantile_types, 2, 2, resolve_quantile, "cdf_rayleigh_Pinv",
-                Pinv_doc) < 0 ||
-      add_ufunc(module, Qinv_loops, quantile_types, 2, 2, resolve_quantile, "cdf_rayleigh_Qinv",
-                Qinv_doc) < 0 ||
-      add_ufunc(module, ppf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_ppf", ppf_doc) < 0 ||
+  /* Each function of the list, with its docstring NAME_doc above. */
+#define VRX_FUNCTION(name, js, tail, argument)                                \
+  if (add_ufunc(module, name##_loops, quantile_types, 2, 2, resolve_quantile, \
+                "cdf_rayleigh_" #name, name##_doc) < 0) {                     \
+    Py_DECREF(module);                                                        \
+    return NULL;                                                              \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+  if (add_ufunc(module, ppf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_ppf", ppf_doc) < 0 ||
       add_ufunc(module, isf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_isf", isf_doc) < 0) {
     Py_DECREF(module);
     return NULL;

@@ -43,7 +43,8 @@ _Array32 = npt.NDArray[np.float32] | npt.NDArray[np.float16]
 _Float32 = type[np.float32] | np.dtype[np.float32] | Literal["float32", "f4", "single"]
 
 class _Quantile(np.ufunc):
-    """A ufunc of (probability, sigma): the float64 loop, and a float32 one."""
+    """A ufunc of (probability or log-probability, sigma): the float64 loop,
+    and a float32 one."""
 
     @overload  # type: ignore[override]
     def __call__(
@@ -115,5 +116,7 @@ class _LocScale(np.ufunc):
 
 cdf_rayleigh_Pinv: _Quantile
 cdf_rayleigh_Qinv: _Quantile
+cdf_rayleigh_Pinv_log: _Quantile
+cdf_rayleigh_Qinv_log: _Quantile
 rayleigh_ppf: _LocScale
 rayleigh_isf: _LocScale
