@@ -15,6 +15,7 @@ function(vrx_stage_inputs var package)
   file(GLOB library CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cdf/*.cpp
     ${PROJECT_SOURCE_DIR}/cdf/*.hpp ${PROJECT_SOURCE_DIR}/cdf/*.h ${PROJECT_SOURCE_DIR}/include/vrx/*.h
     ${PROJECT_SOURCE_DIR}/tests/data/logp-reference.txt ${PROJECT_SOURCE_DIR}/tests/data/worked-values.txt
+    ${PROJECT_SOURCE_DIR}/tests/data/kernel-values.txt ${PROJECT_SOURCE_DIR}/tests/data/logp-values.txt
     ${PROJECT_SOURCE_DIR}/tests/data/ulp-bounds.txt)
   set(${var} ${inputs} ${library} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${PROJECT_SOURCE_DIR}/cmake/stage-package.cmake

@@ -7,6 +7,7 @@
 # a worker's first message is never early: dist/vrx.mjs (ES module),
 # dist/vrx.cjs (CommonJS) and dist/vrx.js (a classic script that defines the
 # global vrx); and the TypeScript declarations, vrx.d.mts and vrx.d.cts.
+cmake_minimum_required(VERSION 3.25)
 file(READ ${WASM} hex HEX)
 file(READ ${SOURCE}/vrx.core.js core)
 # The bytes as base64 (RFC 4648, with padding): 4 characters for each 3 bytes.
@@ -44,22 +45,50 @@ while(at LESS digits)
   math(EXPR at "${at} + 6")
 endwhile()
 string(REPLACE "@VRX_WASM_BASE64@" "${base64}" core "${core}")
+# Each function of the list: its binding inside bind(), and its export.
+include(${SOURCE}/../../cmake/functions.cmake)
+set(bindings "")
+set(fields "")
+set(module_exports "")
+foreach(name IN LISTS VRX_FUNCTIONS)
+  set(js ${VRX_FUNCTION_JS_${name}})
+  if(VRX_FUNCTION_ARG_${name} STREQUAL "log_probability")
+    set(arg lp)
+  elseif(VRX_FUNCTION_TAIL_${name} STREQUAL "lower")
+    set(arg p)
+  else()
+    set(arg q)
+  endif()
+  string(APPEND bindings "  const one_${name} = e.vrx_${name}_one;
+  const general_${name} = quantile(\"${js}\", \"${arg}\", one_${name}, e.vrx_${name}_chunk);
+")
+  string(APPEND fields "    ${js}(${arg}, sigma, out) {
+      if (typeof ${arg} === \"number\" && typeof sigma === \"number\" && arguments.length === 2) {
+        return one_${name}(${arg}, sigma);
+      }
+      return general_${name}(${arg}, sigma, out, arguments.length);
+    },
+")
+  string(APPEND module_exports "export const ${js} = vrx.${js};\n")
+  list(APPEND names "${js}: vrx.${js}")
+endforeach()
+list(JOIN names ", " object)
+string(REPLACE "  // VRX_FUNCTIONS" "${bindings}  return {
+${fields}  };" core "${core}")
 set(instance "const vrx = bind(new WebAssembly.Instance(new WebAssembly.Module(moduleBytes()), {}));")
 file(WRITE ${DIST}/vrx.mjs "${core}
 ${instance}
-export const cdfRayleighPinv = vrx.cdfRayleighPinv;
-export const cdfRayleighQinv = vrx.cdfRayleighQinv;
-")
+${module_exports}")
 file(WRITE ${DIST}/vrx.cjs "\"use strict\";
 ${core}
 ${instance}
-module.exports = { cdfRayleighPinv: vrx.cdfRayleighPinv, cdfRayleighQinv: vrx.cdfRayleighQinv };
+module.exports = { ${object} };
 ")
 file(WRITE ${DIST}/vrx.js "(function (root) {
 \"use strict\";
 ${core}
 ${instance}
-root.vrx = Object.freeze({ cdfRayleighPinv: vrx.cdfRayleighPinv, cdfRayleighQinv: vrx.cdfRayleighQinv });
+root.vrx = Object.freeze({ ${object} });
 })(globalThis);
 ")
 configure_file(${SOURCE}/vrx.d.ts ${DIST}/vrx.d.mts COPYONLY)

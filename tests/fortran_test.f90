@@ -6,6 +6,7 @@ program fortran_test
   use, intrinsic :: iso_c_binding, only: c_double, c_float, c_int64_t, c_intptr_t
   use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_positive_inf, ieee_quiet_nan, ieee_is_nan
   use vrx_cdf_rayleigh
+  use vrx_cdf_rayleigh_log
   implicit none
   integer :: failures = 0
   real(c_double) :: inf, nan, sigmas(6), p(4), x(4)
@@ -84,6 +85,25 @@ program fortran_test
   call vrx_cdf_rayleigh_Qinv_array_float(2_c_intptr_t, pf, 1_c_intptr_t, [2.0_c_float], &
                                          0_c_intptr_t, xf, 1_c_intptr_t)
   call near('Qinv_array_float(0.25, 2)', real(xf(1), c_double), 3.33021844463_c_double, 1e-6_c_double)
+
+  ! The log-probability quantiles (module vrx_cdf_rayleigh_log): elemental,
+  ! the boundaries exact, and the array routine as the elemental function.
+  call near('Pinv_log(log(0.75), 2)', vrx_cdf_rayleigh_Pinv_log(log(0.75_c_double), 2.0_c_double), &
+            3.33021844463_c_double)
+  call near('Qinv_log(-1000, 1)', vrx_cdf_rayleigh_Qinv_log(-1000.0_c_double, 1.0_c_double), &
+            44.721359549995796_c_double)
+  do i = 1, size(sigmas)
+    call same('Pinv_log(0, sigma)', vrx_cdf_rayleigh_Pinv_log(0.0_c_double, sigmas(i)), inf)
+    call same('Pinv_log(-inf, sigma)', vrx_cdf_rayleigh_Pinv_log(-inf, sigmas(i)), 0.0_c_double)
+    call same('Qinv_log(0, sigma)', vrx_cdf_rayleigh_Qinv_log(0.0_c_double, sigmas(i)), 0.0_c_double)
+    call same('Qinv_log(-inf, sigma)', vrx_cdf_rayleigh_Qinv_log(-inf, sigmas(i)), inf)
+  end do
+  p = [-1000.0_c_double, -1.0_c_double, -1e-300_c_double, 0.0_c_double]
+  call vrx_cdf_rayleigh_Pinv_log_array(4_c_intptr_t, p, 1_c_intptr_t, [3.0_c_double], &
+                                       0_c_intptr_t, x, 1_c_intptr_t)
+  do i = 1, size(p)
+    call same('Pinv_log_array', x(i), vrx_cdf_rayleigh_Pinv_log(p(i), 3.0_c_double))
+  end do
 
   if (failures /= 0) error stop 1
   print '(a)', 'Fortran module: ok'

@@ -23,7 +23,8 @@
 ! (vrx/cdf_rayleigh_array.h): x(1 + i*xs) = Pinv(P(1 + i*ps), sigma(1 + i*ss))
 ! for i = 0 .. n-1, steps in elements (0 for one value for every i), with
 ! the same bits on every platform and in every language package of vrx. Pass
-! x apart from P and sigma.
+! x apart from P and sigma. The log-probability quantiles are in the module
+! vrx_cdf_rayleigh_log (vrx_cdf_rayleigh_log.f90).
 module vrx_cdf_rayleigh
   use, intrinsic :: iso_c_binding, only: c_double, c_float, c_intptr_t
   implicit none

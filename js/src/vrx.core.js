@@ -182,23 +182,8 @@ function bind(instance) {
 
   // Each exported function takes two numbers straight to the module, at the
   // cost of the call itself, and leaves the rest to its general case. They are
-  // written apart so that each call site into the module sees one function.
-  const Pinv = e.vrx_Pinv_one;
-  const Qinv = e.vrx_Qinv_one;
-  const generalPinv = quantile("cdfRayleighPinv", "p", Pinv, e.vrx_Pinv_chunk);
-  const generalQinv = quantile("cdfRayleighQinv", "q", Qinv, e.vrx_Qinv_chunk);
-  return {
-    cdfRayleighPinv(p, sigma, out) {
-      if (typeof p === "number" && typeof sigma === "number" && arguments.length === 2) {
-        return Pinv(p, sigma);
-      }
-      return generalPinv(p, sigma, out, arguments.length);
-    },
-    cdfRayleighQinv(q, sigma, out) {
-      if (typeof q === "number" && typeof sigma === "number" && arguments.length === 2) {
-        return Qinv(q, sigma);
-      }
-      return generalQinv(q, sigma, out, arguments.length);
-    },
-  };
+  // written apart so that each call site into the module sees one function:
+  // write-module.cmake writes them here, one for each function of the list
+  // (cdf/rayleigh_functions.h).
+  // VRX_FUNCTIONS
 }

@@ -83,3 +83,71 @@ export declare function cdfRayleighQinv(
   q: number | NumberArray,
   sigma: number | NumberArray,
 ): number | Float64Array<ArrayBuffer>;
+
+/**
+ * Lower-tail quantile from the log-probability: the x with
+ * log(Pr(X <= x)) = lp, x = sigma * sqrt(2) * sqrt(-log(1 - exp(lp))), so
+ * that probabilities below the least double can be given, with the bits of
+ * the C function vrx_cdf_rayleigh_Pinv_log. lp = 0 (or -0) gives Infinity and
+ * lp = -Infinity gives +0 for every sigma; lp > 0 or NaN gives NaN.
+ */
+export declare function cdfRayleighPinvLog(lp: number, sigma: number): number;
+/**
+ * Element by element, into a new Float64Array; a number beside an array
+ * stands for each of its elements.
+ */
+export declare function cdfRayleighPinvLog(
+  lp: NumberArray,
+  sigma: number | NumberArray,
+): Float64Array<ArrayBuffer>;
+export declare function cdfRayleighPinvLog(lp: number, sigma: NumberArray): Float64Array<ArrayBuffer>;
+/** Element by element into `out`, which is returned; it may share memory with an input. */
+export declare function cdfRayleighPinvLog<T extends Float64Array<ArrayBufferLike>>(
+  lp: NumberArray,
+  sigma: number | NumberArray,
+  out: T,
+): T;
+export declare function cdfRayleighPinvLog<T extends Float64Array<ArrayBufferLike>>(
+  lp: number,
+  sigma: NumberArray,
+  out: T,
+): T;
+/** Either form, for arguments typed as either. */
+export declare function cdfRayleighPinvLog(
+  lp: number | NumberArray,
+  sigma: number | NumberArray,
+): number | Float64Array<ArrayBuffer>;
+
+/**
+ * Upper-tail quantile from the log-probability: the x with
+ * log(Pr(X > x)) = lp, x = sigma * sqrt(2) * sqrt(-lp), so that
+ * probabilities below the least double can be given, with the bits of the C
+ * function vrx_cdf_rayleigh_Qinv_log. lp = 0 (or -0) gives +0 and
+ * lp = -Infinity gives Infinity for every sigma; lp > 0 or NaN gives NaN.
+ */
+export declare function cdfRayleighQinvLog(lp: number, sigma: number): number;
+/**
+ * Element by element, into a new Float64Array; a number beside an array
+ * stands for each of its elements.
+ */
+export declare function cdfRayleighQinvLog(
+  lp: NumberArray,
+  sigma: number | NumberArray,
+): Float64Array<ArrayBuffer>;
+export declare function cdfRayleighQinvLog(lp: number, sigma: NumberArray): Float64Array<ArrayBuffer>;
+/** Element by element into `out`, which is returned; it may share memory with an input. */
+export declare function cdfRayleighQinvLog<T extends Float64Array<ArrayBufferLike>>(
+  lp: NumberArray,
+  sigma: number | NumberArray,
+  out: T,
+): T;
+export declare function cdfRayleighQinvLog<T extends Float64Array<ArrayBufferLike>>(
+  lp: number,
+  sigma: NumberArray,
+  out: T,
+): T;
+/** Either form, for arguments typed as either. */
+export declare function cdfRayleighQinvLog(
+  lp: number | NumberArray,
+  sigma: number | NumberArray,
+): number | Float64Array<ArrayBuffer>;

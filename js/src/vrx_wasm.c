@@ -22,19 +22,17 @@ double* vrx_scratch(void) { return &scratch[0][0]; }
 
 int vrx_chunk(void) { return VRX_CHUNK; }
 
-/* x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
- * the library's array kernel, vectorized. */
-void vrx_Pinv_chunk(int n, int sigma_array, double sigma) {
-  vrx_cdf_rayleigh_Pinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
-                              sigma_array ? 1 : 0, scratch[2], 1);
-}
-
-void vrx_Qinv_chunk(int n, int sigma_array, double sigma) {
-  vrx_cdf_rayleigh_Qinv_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,
-                              sigma_array ? 1 : 0, scratch[2], 1);
-}
-
-/* One element, for the calls on two numbers. */
-double vrx_Pinv_one(double p, double sigma) { return vrx_cdf_rayleigh_Pinv_one(p, sigma); }
-
-double vrx_Qinv_one(double q, double sigma) { return vrx_cdf_rayleigh_Qinv_one(q, sigma); }
+/* For each function of the list (rayleigh_functions.h): its chunk loop,
+ * x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
+ * the library's array kernel, vectorized; and one element, for the calls
+ * on two numbers. */
+#define VRX_FUNCTION(name, js, tail, argument)                                           \
+  void vrx_##name##_chunk(int n, int sigma_array, double sigma) {                        \
+    vrx_cdf_rayleigh_##name##_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma, \
+                                    sigma_array ? 1 : 0, scratch[2], 1);                 \
+  }                                                                                      \
+  double vrx_##name##_one(double p, double sigma) {                                      \
+    return vrx_cdf_rayleigh_##name##_one(p, sigma);                                      \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION

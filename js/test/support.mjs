@@ -57,9 +57,10 @@ export function referenceTable(path) {
 }
 
 // test/data/kernel-values.txt (the project's tests/data, staged): the bits
-// every platform and every language gives, "p sigma Pinv Qinv".
-export function fixture() {
-  return readFileSync(new URL("data/kernel-values.txt", import.meta.url), "utf8").split("\n")
+// every platform and every language gives, "p sigma Pinv Qinv"; with
+// name = "logp-values.txt" those of the log-probability forms.
+export function fixture(name = "kernel-values.txt") {
+  return readFileSync(new URL(`data/${name}`, import.meta.url), "utf8").split("\n")
     .filter((line) => line)
     .map((line) => line.split(" ").map(fromBits));
 }

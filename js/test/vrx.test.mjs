@@ -11,7 +11,7 @@ import { test } from "node:test";
 import vm from "node:vm";
 import { Worker } from "node:worker_threads";
 
-import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
+import { cdfRayleighPinv, cdfRayleighPinvLog, cdfRayleighQinv, cdfRayleighQinvLog } from "vrx";
 import { ULP_BOUNDS, WORKED_VALUES, bits, fixture, referenceTable, same, ulps } from "./support.mjs";
 
 const require = createRequire(import.meta.url);
@@ -70,6 +70,34 @@ test("the kernels' bits, the same on every platform, in scalar and array calls",
     assert.ok(same(cdfRayleighQinv(pi, si), Q), `Qinv(${pi}, ${si})`);
     assert.ok(same(pinv[i], P) && same(qinv[i], Q), `row ${i}`);
   });
+});
+
+test("the log-probability forms: the boundaries, lp > 0, and the bits of logp-values.txt", () => {
+  const cases = [
+    [cdfRayleighPinvLog, 0, Infinity], [cdfRayleighPinvLog, -0, Infinity], [cdfRayleighPinvLog, -Infinity, 0],
+    [cdfRayleighQinvLog, 0, 0], [cdfRayleighQinvLog, -0, 0], [cdfRayleighQinvLog, -Infinity, Infinity],
+  ];
+  for (const [fn, lp, expected] of cases) {
+    for (const sigma of SIGMAS) {
+      assert.equal(bits(fn(lp, sigma)), bits(expected), `${fn.name}(${lp}, ${sigma})`);
+    }
+  }
+  for (const lp of [0.5, Infinity, NaN]) {
+    assert.ok(Number.isNaN(cdfRayleighPinvLog(lp, 1)) && Number.isNaN(cdfRayleighQinvLog(lp, 1)));
+  }
+  const rows = fixture("logp-values.txt");
+  assert.ok(rows.length >= 1500);
+  const lp = Float64Array.from(rows, (r) => r[0]);
+  const sigma = Float64Array.from(rows, (r) => r[1]);
+  const lower = cdfRayleighPinvLog(lp, sigma);
+  const upper = cdfRayleighQinvLog(Array.from(lp), sigma);
+  rows.forEach(([li, si, P, Q], i) => {
+    assert.ok(same(cdfRayleighPinvLog(li, si), P), `PinvLog(${li}, ${si})`);
+    assert.ok(same(cdfRayleighQinvLog(li, si), Q), `QinvLog(${li}, ${si})`);
+    assert.ok(same(lower[i], P) && same(upper[i], Q), `row ${i}`);
+  });
+  assert.equal(cjs.cdfRayleighPinvLog(-1000, 1), cdfRayleighPinvLog(-1000, 1));
+  assert.throws(() => cdfRayleighQinvLog("x", 1), TypeError);
 });
 
 test("arrays equal scalar calls across chunk edges, in every form", () => {
@@ -277,7 +305,8 @@ test("import \"vrx/script\" defines globalThis.vrx", async () => {
   await import("vrx/script");
   assert.ok(Object.isFrozen(globalThis.vrx));
   assert.equal(globalThis.vrx.cdfRayleighQinv(1e-12, 1), cdfRayleighQinv(1e-12, 1));
-  assert.deepEqual(Object.keys(globalThis.vrx).sort(), ["cdfRayleighPinv", "cdfRayleighQinv"]);
+  assert.deepEqual(Object.keys(globalThis.vrx).sort(),
+    ["cdfRayleighPinv", "cdfRayleighPinvLog", "cdfRayleighQinv", "cdfRayleighQinvLog"]);
 });
 
 test("a plain array's getters run before the call uses the module, even if they call vrx", () => {
@@ -381,7 +410,8 @@ test("the module imports nothing, exports what it should, and its memory cannot 
     const module = new WebAssembly.Module(readFileSync(process.env.VRX_WASM));
     assert.deepEqual(WebAssembly.Module.imports(module), []);
     assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), [
-      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Pinv_one", "vrx_Qinv_chunk", "vrx_Qinv_one",
+      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Pinv_log_chunk", "vrx_Pinv_log_one",
+      "vrx_Pinv_one", "vrx_Qinv_chunk", "vrx_Qinv_log_chunk", "vrx_Qinv_log_one", "vrx_Qinv_one",
       "vrx_chunk", "vrx_scratch"]);
     const { exports } = new WebAssembly.Instance(module, {});
     assert.throws(() => exports.memory.grow(1), RangeError);

@@ -1,9 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * MEX gateway of vrx_cdf_rayleigh_Pinv or vrx_cdf_rayleigh_Qinv (the Makefile
- * compiles it once for each, with VRX_TAIL_Pinv or VRX_TAIL_Qinv):
+ * MEX gateway of each function of rayleigh_functions.h (the Makefile
+ * compiles it once for each, with VRX_NAME=Pinv, Qinv, Pinv_log, ...):
  *
  *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
+ *     X = vrx_cdf_rayleigh_Pinv_log (lp, sigma)
  *
  * computes the quantile of every element through the library's array kernel
  * (rayleigh_kernels.h: the same bits on every platform), with implicit
@@ -25,15 +26,32 @@
 #include <stdio.h>
 #include <string.h>
 
-#if defined(VRX_TAIL_Pinv)
-#define VRX_KERNEL vrx_cdf_rayleigh_Pinv_array
-#define VRX_PROBABILITY "P"
-#elif defined(VRX_TAIL_Qinv)
-#define VRX_KERNEL vrx_cdf_rayleigh_Qinv_array
-#define VRX_PROBABILITY "Q"
-#else
-#error "define VRX_TAIL_Pinv or VRX_TAIL_Qinv"
+/* The function this gateway is: VRX_NAME, a name of rayleigh_functions.h,
+ * its kernel vrx_cdf_rayleigh_<VRX_NAME>_array, and the name of its first
+ * argument in messages. */
+#ifndef VRX_NAME
+#error "define VRX_NAME, a function of rayleigh_functions.h (Pinv, Qinv, Pinv_log, Qinv_log)"
 #endif
+#define VRX_CAT3(a, b, c) a##b##c
+#define VRX_KERNEL_OF(name) VRX_CAT3(vrx_cdf_rayleigh_, name, _array)
+#define VRX_KERNEL VRX_KERNEL_OF(VRX_NAME)
+#define VRX_TEXT2(x) #x
+#define VRX_TEXT(x) VRX_TEXT2(x)
+#define VRX_ARGUMENT_lower_probability "P"
+#define VRX_ARGUMENT_upper_probability "Q"
+#define VRX_ARGUMENT_lower_log_probability "lp"
+#define VRX_ARGUMENT_upper_log_probability "lp"
+
+static const char* argument_name(void) {
+#define VRX_FUNCTION(name, js, tail, argument)  \
+  if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) { \
+    return VRX_ARGUMENT_##tail##_##argument;    \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+  return "p";
+}
+#define VRX_PROBABILITY argument_name()
 
 /* A real numeric or logical array, or an error naming the argument. */
 static void check_input(const mxArray* a, const char* name) {

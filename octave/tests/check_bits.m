@@ -1,9 +1,12 @@
 ## SPDX-License-Identifier: MIT
 ## The installed package against the C library, bit for bit: reads the lines
 ## that reference_values writes ("P sigma Pinv Qinv" in hex) and compares
-## both functions on them, element-wise and with a scalar sigma. Returns the
-## number of comparisons that failed.
-function failed = check_bits (file)
+## both functions on them, element-wise and with a scalar sigma; then the
+## log-probability functions on the table LOG_FILE ("lp sigma Pinv_log
+## Qinv_log", tests/data/logp-values.txt), as double and as single (the
+## double result of the widened inputs, rounded). Returns the number of
+## comparisons that failed.
+function failed = check_bits (file, log_file)
   fid = fopen (file);
   c = textscan (fid, "%s %s %s %s");
   fclose (fid);
@@ -43,5 +46,24 @@ function failed = check_bits (file)
               numel (bad), c);
       failed += any (bad(:));
     endfor
+  endfor
+  fid = fopen (log_file);
+  c = textscan (fid, "%s %s %s %s");
+  fclose (fid);
+  lp = hex2num (char (c{1}));
+  s = hex2num (char (c{2}));
+  expected = {hex2num(char (c{3})), hex2num(char (c{4}))};
+  names = {"vrx_cdf_rayleigh_Pinv_log", "vrx_cdf_rayleigh_Qinv_log"};
+  for k = 1:2
+    f = str2func (names{k});
+    bad = ! same (f (lp, s), expected{k});
+    printf ("%s: %d of %d elements differ from logp-values.txt\n", names{k}, nnz (bad), numel (lp));
+    failed += any (bad);
+    wide = f (double (single (lp)), double (single (s)));
+    got = f (single (lp), single (s));
+    bad = ! ((typecast (got, "uint32") == typecast (single (wide), "uint32")) | (isnan (got) & isnan (wide)));
+    printf ("%s: %d of %d single elements differ from the rounded double\n", names{k}, nnz (bad),
+            numel (lp));
+    failed += any (bad) || ! isa (got, "single");
   endfor
 endfunction

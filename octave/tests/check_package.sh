@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Installs the Octave package from its tarball into a scratch prefix (never
 # into Octave's global package list, also as root), loads it, runs the %!
-# tests of both functions (pkg test would exit 0 on failures: test() counts
-# them) and, given the reference file, the bit-for-bit check against the C
-# library.
+# tests of every function its INDEX lists (pkg test would exit 0 on
+# failures: test() counts them) and, given the reference file, the
+# bit-for-bit check against the C library, and that of the log-probability
+# functions against tests/data/logp-values.txt.
 # usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]   (from tests/reference_values)
 set -eu
 tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") work=$2 reference=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
+# The functions, as the package's INDEX lists them, as an Octave cell array.
+names=$(tar -xzOf "$tarball" vrx/INDEX | sed -n "s/^ \(vrx_[A-Za-z_]*\)$/'\1'/p" | tr '\n' ',')
+names="{${names%,}}"
 rm -rf "$work"
 mkdir -p "$work/prefix"
 work=$(cd "$work" && pwd)
@@ -33,7 +37,7 @@ sh "$here/../../tests/package/check_flags.sh" "$work"/prefix/vrx-*/*/*.mex
 echo "== pkg load vrx; test"
 octave --eval "$setup pkg load vrx;
   failed = 0;
-  for name = {'vrx_cdf_rayleigh_Pinv', 'vrx_cdf_rayleigh_Qinv'}
+  for name = $names
     [passed, total] = test (name{1}, 'quiet', stdout);
     printf ('%s: %d of %d tests passed\n', name{1}, passed, total);
     failed += total == 0 || passed != total;
@@ -41,7 +45,7 @@ octave --eval "$setup pkg load vrx;
   exit (failed != 0);"
 echo "== demo: every example of the help, run as written"
 octave --eval "$setup pkg load vrx;
-  for name = {'vrx_cdf_rayleigh_Pinv', 'vrx_cdf_rayleigh_Qinv'}
+  for name = $names
     [code, idx] = test (name{1}, 'grabdemo');
     if (isempty (idx))
       error ('%s has no demo', name{1});
@@ -52,7 +56,8 @@ octave --eval "$setup pkg load vrx;
   endfor"
 if [ -n "$reference" ]; then
   echo "== bit for bit against the C library"
-  octave --eval "$setup pkg load vrx; addpath ('$here'); exit (check_bits ('$reference') != 0);"
+  octave --eval "$setup pkg load vrx; addpath ('$here');
+    exit (check_bits ('$reference', '$here/../../tests/data/logp-values.txt') != 0);"
 fi
 # Nothing outside the scratch prefix: Octave's own package list is unchanged.
 [ "$(own_list)" = "$own_before" ] || { echo "FAIL: the test changed Octave's own package list" >&2; exit 1; }

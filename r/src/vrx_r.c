@@ -1,7 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The R entry points: cdf_rayleigh_Pinv(P, sigma) and cdf_rayleigh_Qinv(Q,
- * sigma) compute the quantiles element by element through the library's
+ * The R entry points: cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q,
+ * sigma) and the log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
+ * cdf_rayleigh_Qinv_log(lp, sigma), one for each function of
+ * rayleigh_functions.h, compute the quantiles element by element through the library's
  * array kernels (rayleigh_kernels.h: the same bits on every platform), with
  * the conventions of
  * R's own two-argument math functions (atan2 is the model):
@@ -151,13 +153,14 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f, int positive
   return result;
 }
 
-static SEXP vrx_Pinv(SEXP p, SEXP sigma) {
-  return quantile(p, sigma, vrx_cdf_rayleigh_Pinv_array, 0);
-}
-
-static SEXP vrx_Qinv(SEXP q, SEXP sigma) {
-  return quantile(q, sigma, vrx_cdf_rayleigh_Qinv_array, 0);
-}
+/* The entry point vrx_NAME of each function of the list
+ * (rayleigh_functions.h), cdf_rayleigh_NAME in R. */
+#define VRX_FUNCTION(name, js, tail, argument)                     \
+  static SEXP vrx_##name(SEXP p, SEXP sigma) {                     \
+    return quantile(p, sigma, vrx_cdf_rayleigh_##name##_array, 0); \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
 
 /*
  * qrayleigh(p, sigma, lower.tail, log.p): R's convention for quantile
@@ -188,8 +191,9 @@ static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
 }
 
 static const R_CallMethodDef kCallMethods[] = {
-    {"vrx_Pinv", (DL_FUNC)&vrx_Pinv, 2},
-    {"vrx_Qinv", (DL_FUNC)&vrx_Qinv, 2},
+#define VRX_FUNCTION(name, js, tail, argument) {"vrx_" #name, (DL_FUNC)&vrx_##name, 2},
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},
     {NULL, NULL, 0},
 };

@@ -25,6 +25,8 @@ libdir=$(dirname "$(find "$prefix" -name vrx.pc)")/..
 test -f "$prefix/include/vrx/cdf_rayleigh.h"
 test -f "$prefix/include/vrx/cdf_rayleigh_array.h"
 test -f "$prefix/include/vrx/vrx_cdf_rayleigh.f90"
+test -f "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90"
+test -f "$prefix/include/vrx/cdf_rayleigh_log.h"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Pinv.3"
 test -f "$prefix/share/man/man3/vrx_cdf_rayleigh_Qinv.3"
 test -f "$libdir/cmake/vrx/vrx-config-version.cmake"
@@ -56,6 +58,7 @@ if [ -n "$fc" ]; then
   echo "== Fortran module, $kind"
   mkdir -p "$work/fortran"
   "$fc" -J "$work/fortran" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
+    "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" \
     "$src/tests/fortran_test.f90" -L"$libdir" -lvrx-array -lvrx -lm
   LD_LIBRARY_PATH=$libdir "$work/fortran/consumer"
   programs="$programs $work/fortran/consumer"

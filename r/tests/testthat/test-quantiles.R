@@ -192,3 +192,26 @@ test_that("qrayleigh: sigma <= 0 among positive ones is NaN with one warning", {
   expect_warning(x <- qrayleigh(rep(0.5, 1500), c(rep(1, 1499), -1)), "NaNs produced")
   expect_true(is.nan(x[1500]) && !anyNA(x[-1500]))
 })
+
+test_that("the log-probability forms: boundaries, lp > 0, and the bits of logp-values.txt", {
+  sigmas <- c(1, -1, 0, minus_zero, Inf, -Inf, NaN, 2^-1074, .Machine$double.xmax)
+  expect_identical(bits(cdf_rayleigh_Pinv_log(0, sigmas)), bits(rep(Inf, length(sigmas))))
+  expect_identical(bits(cdf_rayleigh_Pinv_log(-Inf, sigmas)), bits(rep(0, length(sigmas))))
+  expect_identical(bits(cdf_rayleigh_Qinv_log(minus_zero, sigmas)), bits(rep(0, length(sigmas))))
+  expect_identical(bits(cdf_rayleigh_Qinv_log(-Inf, sigmas)), bits(rep(Inf, length(sigmas))))
+  expect_warning(x <- cdf_rayleigh_Pinv_log(c(-1, 0.5), 1), "NaNs produced")
+  expect_true(is.nan(x[2]) && !is.nan(x[1]))
+  expect_identical(cdf_rayleigh_Qinv_log(c(a = -1, b = NA), 1), c(a = sqrt(2), b = NA))
+  t <- read.table(test_path("logp-values.txt"), colClasses = "character")
+  lp <- from_bits(t[[1]])
+  sigma <- from_bits(t[[2]])
+  same <- function(x, y) identical(bits(x), bits(y)) || all(is.nan(x) == is.nan(y) &
+                                                             (is.nan(x) | bits(x) == bits(y)))
+  expect_true(nrow(t) >= 1500)
+  suppressWarnings({
+    expect_true(same(cdf_rayleigh_Pinv_log(lp, sigma), from_bits(t[[3]])))
+    expect_true(same(cdf_rayleigh_Qinv_log(lp, sigma), from_bits(t[[4]])))
+    expect_true(same(qrayleigh(lp[sigma > 0], sigma[sigma > 0], log.p = TRUE),
+                     from_bits(t[[3]])[sigma > 0]))
+  })
+})
