@@ -248,30 +248,87 @@ const Kernels& kernels() {
 #endif
 }
 
+// The distribution's rule, as SciPy's and R's quantile functions have it:
+// x[i] = loc[i] + f(a[i], scale[i]) where scale > 0 and a is a probability
+// in [0, 1] (a log-probability in [-inf, 0]), NaN elsewhere and for NaN,
+// raising no flag for those. A block whose elements all follow the rule,
+// with one loc of 0 and one scale, goes to the kernel as it is (loc = 0
+// leaves the bits alone); any other is copied, the elements outside the
+// rule as a boundary (p = 0, lp = -inf) with scale 1, on which the kernel
+// raises nothing, and finished from the copy.
+template <Form form>
+[[gnu::always_inline]] inline bool follows(double a, double scale) {
+  const bool domain = form == Form::kLower || form == Form::kUpper
+                          ? __builtin_isgreaterequal(a, 0.0) && __builtin_islessequal(a, 1.0)
+                          : __builtin_islessequal(a, 0.0);
+  return domain && __builtin_isgreater(scale, 0.0);
+}
+
+template <Form form>
+void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std::ptrdiff_t as,
+                  const double* loc, std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss,
+                  double* x, std::ptrdiff_t xs) {
+  constexpr double kStandIn = form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
+  double in_a[kBlock];
+  double in_s[kBlock];
+  double out[kBlock];
+  bool valid[kBlock];
+  for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
+    const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
+    bool plain = ls == 0 && ss == 0 && loc[0] == 0.0;
+    for (std::ptrdiff_t i = 0; i < m && plain; ++i) {
+      plain = follows<form>(a[(start + i) * as], scale[0]);
+    }
+    if (plain) {
+      kernel(m, a + start * as, as, scale, 0, x + start * xs, xs);
+      continue;
+    }
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      const double ai = a[(start + i) * as];
+      const double si = scale[(start + i) * ss];
+      valid[i] = follows<form>(ai, si);
+      in_a[i] = valid[i] ? ai : kStandIn;
+      in_s[i] = valid[i] ? si : 1.0;
+    }
+    kernel(m, in_a, 1, in_s, 1, out, 1);
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      x[(start + i) * xs] = valid[i] ? loc[(start + i) * ls] + out[i] : __builtin_nan("");
+    }
+  }
+}
+
 }  // namespace
 
-// Each function of the list: its array kernels, double and float, and its
-// one-element function; the log-probability ones also as scalar functions,
-// which libvrx does not have.
+// Each function of the list: its array kernels, double and float, its
+// one-element function and its distribution-rule kernel; the
+// log-probability ones also as scalar functions, which libvrx does not
+// have.
 #define VRX_SCALAR_probability(name, form)
 #define VRX_SCALAR_log_probability(name, form)                                  \
   extern "C" double vrx_cdf_rayleigh_##name(double lp, double sigma) noexcept { \
     return one<form>(lp, sigma);                                                \
   }
-#define VRX_FUNCTION(name, js, tail, argument)                                                    \
-  extern "C" void vrx_cdf_rayleigh_##name##_array(                                                \
-      std::ptrdiff_t n, const double* p, std::ptrdiff_t ps, const double* sigma,                  \
-      std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {                                 \
-    kernels().array[k##name](n, p, ps, sigma, ss, x, xs);                                         \
-  }                                                                                               \
-  extern "C" void vrx_cdf_rayleigh_##name##_array_float(                                          \
-      std::ptrdiff_t n, const float* p, std::ptrdiff_t ps, const float* sigma, std::ptrdiff_t ss, \
-      float* x, std::ptrdiff_t xs) noexcept {                                                     \
-    kernels().array_float[k##name](n, p, ps, sigma, ss, x, xs);                                   \
-  }                                                                                               \
-  extern "C" double vrx_cdf_rayleigh_##name##_one(double p, double sigma) noexcept {              \
-    return one<VRX_FORM(tail, argument)>(p, sigma);                                               \
-  }                                                                                               \
-  VRX_SCALAR_##argument(name, VRX_FORM(tail, argument))
+#define VRX_FUNCTION(name, js, tail, argument)                                                     \
+  extern "C" void vrx_cdf_rayleigh_##name##_array(                                                 \
+      std::ptrdiff_t n, const double* p, std::ptrdiff_t ps, const double* sigma,                   \
+      std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {                                  \
+    kernels().array[k##name](n, p, ps, sigma, ss, x, xs);                                          \
+  }                                                                                                \
+  extern "C" void vrx_cdf_rayleigh_##name##_array_float(                                           \
+      std::ptrdiff_t n, const float* p, std::ptrdiff_t ps, const float* sigma, std::ptrdiff_t ss,  \
+      float* x, std::ptrdiff_t xs) noexcept {                                                      \
+    kernels().array_float[k##name](n, p, ps, sigma, ss, x, xs);                                    \
+  }                                                                                                \
+  extern "C" double vrx_cdf_rayleigh_##name##_one(double p, double sigma) noexcept {               \
+    return one<VRX_FORM(tail, argument)>(p, sigma);                                                \
+  }                                                                                                \
+  VRX_SCALAR_##argument(name, VRX_FORM(tail, argument)) extern "C" void                            \
+      vrx_cdf_rayleigh_##name##_dist_array(std::ptrdiff_t n, const double* p, std::ptrdiff_t ps,   \
+                                           const double* loc, std::ptrdiff_t ls,                   \
+                                           const double* scale, std::ptrdiff_t ss, double* x,      \
+                                           std::ptrdiff_t xs) noexcept {                           \
+    distribution<VRX_FORM(tail, argument)>(kernels().array[k##name], n, p, ps, loc, ls, scale, ss, \
+                                           x, xs);                                                 \
+  }
 #include "rayleigh_functions.h"
 #undef VRX_FUNCTION

@@ -41,6 +41,27 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
 #include "rayleigh_functions.h"
 #undef VRX_FUNCTION
 
+/* The distribution's rule, for the bindings shaped as SciPy's and R's
+ * quantile functions (rayleigh.ppf and .isf, qrayleigh):
+ * vrx_cdf_rayleigh_NAME_dist_array computes, for i = 0 .. n-1,
+ *
+ *     x[i * xs] = loc[i * ls] + f(p[i * ps], scale[i * ss])
+ *
+ * where scale > 0 and p is a probability in [0, 1] (a log-probability in
+ * [-inf, 0] for the _log forms), with f's bits where loc is 0, and a quiet
+ * NaN elsewhere and for NaN, raising no flag for those. */
+#define VRX_FUNCTION(name, js, tail, argument)                                     \
+  void vrx_cdf_rayleigh_##name##_dist_array(                                       \
+      ptrdiff_t n, const double* p, ptrdiff_t ps, const double* loc, ptrdiff_t ls, \
+      const double* scale, ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+/* NOLINTBEGIN(modernize-use-using): also C */
+typedef void (*vrx_cdf_rayleigh_dist_kernel)(ptrdiff_t n, const double* p, ptrdiff_t ps,
+                                             const double* loc, ptrdiff_t ls, const double* scale,
+                                             ptrdiff_t ss, double* x, ptrdiff_t xs);
+/* NOLINTEND(modernize-use-using) */
+
 #ifdef __cplusplus
 }
 #endif

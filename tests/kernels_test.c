@@ -22,6 +22,8 @@
  *     down to below log(2^-1022).
  *
  *   the log-probability forms give the bits of tests/data/logp-values.txt;
+ *   the distribution-rule kernels give NaN, raising nothing, outside the
+ *     rule, and loc + the kernel's element inside;
  *
  *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES
  */
@@ -506,6 +508,62 @@ static void check_log_boundaries(void) {
   }
 }
 
+/* The distribution's rule: for each function, NaN with no flag where scale
+ * is not positive or the probability is outside its domain (or NaN), and
+ * loc + the kernel's element elsewhere, its very bits where loc is 0; with
+ * one loc of 0 and one scale (the kernel in place) and with arrays of both
+ * (the copies), at steps 1 and -1. */
+static void check_rule(void) {
+  static const struct {
+    vrx_cdf_rayleigh_dist_kernel rule;
+    vrx_cdf_rayleigh_kernel array;
+    int log;
+  } forms[] = {{vrx_cdf_rayleigh_Pinv_dist_array, vrx_cdf_rayleigh_Pinv_array, 0},
+               {vrx_cdf_rayleigh_Qinv_dist_array, vrx_cdf_rayleigh_Qinv_array, 0},
+               {vrx_cdf_rayleigh_Pinv_log_dist_array, vrx_cdf_rayleigh_Pinv_log_array, 1},
+               {vrx_cdf_rayleigh_Qinv_log_dist_array, vrx_cdf_rayleigh_Qinv_log_array, 1}};
+  static const double scales[] = {2.0, 1e-310, 1.7e308, 0.0, -1.0, -0.0, (double)NAN, HUGE_VAL};
+  static double loc[MAX_INPUTS];
+  static double scale[MAX_INPUTS];
+  size_t k = 0;
+  ptrdiff_t i = 0;
+  for (k = 0; k < sizeof forms / sizeof *forms; ++k) {
+    const double zero = 0.0;
+    for (i = 0; i < count; ++i) {
+      loc[i] = i % 3 == 0 ? 0.0 : (double)(i % 5) - 2.0;
+      scale[i] = scales[i % 8];
+      Y[i] = forms[k].log && P[i] > 0.0 && P[i] <= 1.0 ? log(P[i]) : P[i];
+    }
+    feclearexcept(FE_ALL_EXCEPT);
+    forms[k].rule(count, Y, 1, loc, 1, scale, 1, X, 1);
+    forms[k].rule(count, Y + count - 1, -1, &zero, 0, scales, 0, X + 2 * MAX_INPUTS - 1, -1);
+    if (fetestexcept(FE_INVALID | FE_DIVBYZERO) != 0) {
+      fprintf(stderr, "rule %lu: a flag was raised\n", (unsigned long)k);
+      ++failures;
+    }
+    for (i = 0; i < count; ++i) {
+      const double a = Y[i];
+      const int in = (forms[k].log ? a <= 0.0 : a >= 0.0 && a <= 1.0) && scale[i] > 0.0;
+      const int in_plain = (forms[k].log ? a <= 0.0 : a >= 0.0 && a <= 1.0);
+      double f = 0.0;
+      double plain = 0.0;
+      forms[k].array(1, &a, 1, &scale[i], 1, &f, 1);
+      forms[k].array(1, &a, 1, &scales[0], 1, &plain, 1);
+      if (in ? bits(X[i]) != bits(loc[i] + f) : !is_nan(X[i])) {
+        fprintf(stderr, "rule %lu: (%a, %a, %a) gives %a\n", (unsigned long)k, a, loc[i],
+                scale[i], X[i]);
+        ++failures;
+      }
+      if (in_plain ? bits(X[2 * MAX_INPUTS - count + i]) != bits(plain)
+                   : !is_nan(X[2 * MAX_INPUTS - count + i])) {
+        fprintf(stderr, "rule %lu, one scale: (%a) gives %a\n", (unsigned long)k, a,
+                X[2 * MAX_INPUTS - count + i]);
+        ++failures;
+      }
+    }
+  }
+}
+
 /* The inputs as log-probabilities: lp from -1e300 to 0 (log(P) times 1 to
  * 7), the boundaries, lp > 0 and NaN; and lp deep below log(2^-1022). */
 static void to_log_probabilities(void) {
@@ -534,6 +592,7 @@ int main(int argc, char** argv) {
   check_table(argv[1], "kernels", vrx_cdf_rayleigh_Pinv_one, vrx_cdf_rayleigh_Qinv_one,
               vrx_ulp_bound, vrx_ulp_bound, 500);
   check_kernels(kTails);
+  check_rule();
   check_log_upper_is_qinv();
   check_log_boundaries();
   /* lp in place of p */

@@ -54,19 +54,17 @@ static void recycle(vrx_cdf_rayleigh_kernel f, double* y, R_xlen_t begin, R_xlen
   }
 }
 
-/* After the kernel, on the same elements: NA where either argument is NA,
- * and NaN where sigma is not positive if positive_sigma is set (qrayleigh).
+/* After the kernel, on the same elements: NA where either argument is NA.
  * Returns whether a NaN came from arguments that are not NaN. */
 static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const double* x, R_xlen_t nx,
-                  const double* s, R_xlen_t ns, int positive_sigma) {
+                  const double* s, R_xlen_t ns) {
   int nan_produced = 0;
   R_xlen_t i = 0;
   R_xlen_t ix = begin % nx;
   R_xlen_t is = begin % ns;
   if ((nx == n || nx == 1) && (ns == n || ns == 1)) {
     /* The usual case, in passes that the compiler can vectorize: no NaN
-     * among the arguments or the results, and positive sigma where it must
-     * be. Then nothing is left to do. */
+     * among the arguments or the results. Then nothing is left to do. */
     int any = 0;
     if (nx == 1) {
       any |= x[0] != x[0];
@@ -76,10 +74,10 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
       }
     }
     if (ns == 1) {
-      any |= (s[0] != s[0]) | (positive_sigma & !(s[0] > 0));
+      any |= s[0] != s[0];
     } else {
       for (i = begin; i < end; ++i) {
-        any |= (s[i] != s[i]) | (positive_sigma & !(s[i] > 0));
+        any |= s[i] != s[i];
       }
     }
     for (i = begin; i < end; ++i) {
@@ -94,8 +92,6 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
     const double b = s[is];
     if (is_na(a) || is_na(b)) {
       y[i] = NA_REAL;
-    } else if (positive_sigma && !(b > 0)) {
-      y[i] = R_NaN;
     }
     nan_produced |= ISNAN(y[i]) && !ISNAN(a) && !ISNAN(b);
     ix = ix + 1 == nx ? 0 : ix + 1;
@@ -109,18 +105,18 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
 enum { kBlock = 1024 };
 
 static int fill(vrx_cdf_rayleigh_kernel f, double* y, R_xlen_t n, const double* x, R_xlen_t nx,
-                const double* s, R_xlen_t ns, int positive_sigma) {
+                const double* s, R_xlen_t ns) {
   int nan_produced = 0;
   R_xlen_t begin = 0;
   for (begin = 0; begin < n; begin += kBlock) {
     const R_xlen_t end = n - begin < kBlock ? n : begin + kBlock;
     recycle(f, y, begin, end, x, nx, s, ns);
-    nan_produced |= finish(y, n, begin, end, x, nx, s, ns, positive_sigma);
+    nan_produced |= finish(y, n, begin, end, x, nx, s, ns);
   }
   return nan_produced;
 }
 
-static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f, int positive_sigma) {
+static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f) {
   R_xlen_t np = 0;
   R_xlen_t ns = 0;
   R_xlen_t n = 0;
@@ -145,7 +141,7 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f, int positive
   PROTECT(p = coerceVector(p, REALSXP));
   PROTECT(sigma = coerceVector(sigma, REALSXP));
   PROTECT(result = allocVector(REALSXP, n));
-  if (fill(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns, positive_sigma)) {
+  if (fill(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns)) {
     warning("NaNs produced");
   }
   SHALLOW_DUPLICATE_ATTRIB(result, n == np ? p : sigma);
@@ -155,9 +151,9 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f, int positive
 
 /* The entry point vrx_NAME of each function of the list
  * (rayleigh_functions.h), cdf_rayleigh_NAME in R. */
-#define VRX_FUNCTION(name, js, tail, argument)                     \
-  static SEXP vrx_##name(SEXP p, SEXP sigma) {                     \
-    return quantile(p, sigma, vrx_cdf_rayleigh_##name##_array, 0); \
+#define VRX_FUNCTION(name, js, tail, argument)                  \
+  static SEXP vrx_##name(SEXP p, SEXP sigma) {                  \
+    return quantile(p, sigma, vrx_cdf_rayleigh_##name##_array); \
   }
 #include "rayleigh_functions.h"
 #undef VRX_FUNCTION
@@ -181,13 +177,24 @@ static int flag(SEXP x, const char* name) {
   return value;
 }
 
+/* Each function's kernel under the distribution's rule, with loc 0: NaN,
+ * silently, for sigma <= 0 and a probability outside [0, 1] (or a
+ * log-probability above 0); finish() then draws the warning. */
+#define VRX_FUNCTION(name, js, tail, argument)                                             \
+  static void rule_##name(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma, \
+                          ptrdiff_t ss, double* x, ptrdiff_t xs) {                         \
+    static const double zero = 0.0;                                                        \
+    vrx_cdf_rayleigh_##name##_dist_array(n, p, ps, &zero, 0, sigma, ss, x, xs);            \
+  }
+#include "rayleigh_functions.h"
+#undef VRX_FUNCTION
+
 static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
   const int lower = flag(lower_tail, "lower.tail");
   if (flag(log_p, "log.p")) {
-    return quantile(p, sigma,
-                    lower ? vrx_cdf_rayleigh_Pinv_log_array : vrx_cdf_rayleigh_Qinv_log_array, 1);
+    return quantile(p, sigma, lower ? rule_Pinv_log : rule_Qinv_log);
   }
-  return quantile(p, sigma, lower ? vrx_cdf_rayleigh_Pinv_array : vrx_cdf_rayleigh_Qinv_array, 1);
+  return quantile(p, sigma, lower ? rule_Pinv : rule_Qinv);
 }
 
 static const R_CallMethodDef kCallMethods[] = {

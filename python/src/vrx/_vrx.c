@@ -94,60 +94,23 @@ static void apply_float(vrx_cdf_rayleigh_kernel_float f, char** args, const npy_
   }
 }
 
-enum { kBlock = 256 };
-
-/* Whether the block of m elements from `start` can go to the kernel as it
- * is: whole-element steps, one loc that is 0 and one scale that is positive,
- * and every q in [0, 1]. Quiet comparisons: a NaN raises no invalid flag. */
-static int plain_block(char** args, const npy_intp* steps, npy_intp start, npy_intp m) {
-  const npy_intp size = (npy_intp)sizeof(double);
-  if (steps[0] % size != 0 || steps[3] % size != 0 || steps[1] != 0 || steps[2] != 0 ||
-      !(*(const double*)args[1] == 0) || !isgreater(*(const double*)args[2], 0.0)) {
-    return 0;
-  }
-  for (npy_intp i = 0; i < m; ++i) {
-    const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
-    if (!(isgreaterequal(qi, 0.0) && islessequal(qi, 1.0))) {
-      return 0;
-    }
-  }
-  return 1;
-}
-
-/* out[i] = loc[i] + f(q[i], scale[i]), NaN where q is outside [0, 1] or
- * scale is not positive, with no floating-point flag for those; loc = 0
- * leaves the result's bits alone. A block of elements at a time: a plain
- * block (the usual call) goes to the kernel in place; any other through
- * copies, the invalid elements as q = 0, a boundary that calls no math
- * function. */
-static void apply_loc_scale(vrx_cdf_rayleigh_kernel f, char** args, const npy_intp* dimensions,
+/* out[i] = loc[i] + f(q[i], scale[i]) with SciPy's rule (NaN, and no flag,
+ * for q outside [0, 1] and scale <= 0 or NaN), by the library's
+ * distribution-rule kernel; steps that are not whole elements one element at
+ * a time. */
+static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const npy_intp* dimensions,
                             const npy_intp* steps) {
   const npy_intp n = dimensions[0];
   const npy_intp size = (npy_intp)sizeof(double);
-  double q[kBlock];
-  double scale[kBlock];
-  double x[kBlock];
-  char valid[kBlock];
-  for (npy_intp start = 0; start < n; start += kBlock) {
-    const npy_intp m = n - start < kBlock ? n - start : kBlock;
-    if (plain_block(args, steps, start, m)) {
-      f(m, (const double*)(args[0] + start * steps[0]), steps[0] / size, (const double*)args[2], 0,
-        (double*)(args[3] + start * steps[3]), steps[3] / size);
-      continue;
-    }
-    for (npy_intp i = 0; i < m; ++i) {
-      const double qi = *(const double*)(args[0] + (start + i) * steps[0]);
-      scale[i] = *(const double*)(args[2] + (start + i) * steps[2]);
-      valid[i] =
-          (char)(isgreater(scale[i], 0.0) && isgreaterequal(qi, 0.0) && islessequal(qi, 1.0));
-      q[i] = valid[i] ? qi : 0.0;
-    }
-    f(m, q, 1, scale, 1, x, 1);
-    for (npy_intp i = 0; i < m; ++i) {
-      const double li = *(const double*)(args[1] + (start + i) * steps[1]);
-      double* out = (double*)(args[3] + (start + i) * steps[3]);
-      *out = valid[i] ? li + x[i] : NPY_NAN;
-    }
+  if (steps[0] % size == 0 && steps[1] % size == 0 && steps[2] % size == 0 &&
+      steps[3] % size == 0) {
+    f(n, (const double*)args[0], steps[0] / size, (const double*)args[1], steps[1] / size,
+      (const double*)args[2], steps[2] / size, (double*)args[3], steps[3] / size);
+    return;
+  }
+  for (npy_intp i = 0; i < n; ++i) {
+    f(1, (const double*)(args[0] + i * steps[0]), 0, (const double*)(args[1] + i * steps[1]), 0,
+      (const double*)(args[2] + i * steps[2]), 0, (double*)(args[3] + i * steps[3]), 0);
   }
 }
 
@@ -169,12 +132,12 @@ static void apply_loc_scale(vrx_cdf_rayleigh_kernel f, char** args, const npy_in
 
 static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Pinv_array, args, dimensions, steps);
+  apply_loc_scale(vrx_cdf_rayleigh_Pinv_dist_array, args, dimensions, steps);
 }
 
 static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
   (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Qinv_array, args, dimensions, steps);
+  apply_loc_scale(vrx_cdf_rayleigh_Qinv_dist_array, args, dimensions, steps);
 }
 
 /*

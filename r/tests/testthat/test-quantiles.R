@@ -205,8 +205,11 @@ test_that("the log-probability forms: boundaries, lp > 0, and the bits of logp-v
   t <- read.table(test_path("logp-values.txt"), colClasses = "character")
   lp <- from_bits(t[[1]])
   sigma <- from_bits(t[[2]])
-  same <- function(x, y) identical(bits(x), bits(y)) || all(is.nan(x) == is.nan(y) &
-                                                             (is.nan(x) | bits(x) == bits(y)))
+  # The same bits element by element, or NaN for NaN.
+  same <- function(x, y) {
+    length(x) == length(y) && all(ifelse(is.nan(x) | is.nan(y), is.nan(x) & is.nan(y),
+                                         vapply(seq_along(x), function(i) identical(bits(x[i]), bits(y[i])), TRUE)))
+  }
   expect_true(nrow(t) >= 1500)
   suppressWarnings({
     expect_true(same(cdf_rayleigh_Pinv_log(lp, sigma), from_bits(t[[3]])))
