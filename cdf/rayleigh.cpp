@@ -50,6 +50,7 @@ using vrx::detail::kDown;
 using vrx::detail::kInfinity;
 using vrx::detail::kUp;
 using vrx::detail::lower;
+using vrx::detail::Path;
 using vrx::detail::upper;
 
 }  // namespace
@@ -76,7 +77,7 @@ VRX_COLD static double special_Pinv(double P, double sigma) {
   if (is_subnormal(sigma) && inside(P)) {
     return binary64(kDown * vrx_cdf_rayleigh_Pinv(P, kUp * sigma));  // one rounding, if subnormal
   }
-  return lower(P, sigma, false);  // P outside (0, 1) or NaN, or sigma +-0, infinite or NaN
+  return lower(P, sigma, Path::kSlow);  // P outside (0, 1) or NaN, or sigma +-0, infinite or NaN
 }
 
 VRX_COLD static double special_Qinv(double Q, double sigma) {
@@ -92,21 +93,21 @@ VRX_COLD static double special_Qinv(double Q, double sigma) {
   if (is_subnormal(sigma) && inside(Q)) {
     return binary64(kDown * vrx_cdf_rayleigh_Qinv(Q, kUp * sigma));
   }
-  return upper(Q, sigma, false);
+  return upper(Q, sigma, Path::kSlow);
 }
 
 extern "C" VRX_NOINLINE double vrx_cdf_rayleigh_Pinv(double P, double sigma) noexcept {
   if (is_special(P, sigma)) {
     return special_Pinv(P, sigma);
   }
-  return lower(P, sigma, true);
+  return lower(P, sigma, Path::kCommon);
 }
 
 extern "C" VRX_NOINLINE double vrx_cdf_rayleigh_Qinv(double Q, double sigma) noexcept {
   if (is_special(Q, sigma)) {
     return special_Qinv(Q, sigma);
   }
-  return upper(Q, sigma, true);
+  return upper(Q, sigma, Path::kCommon);
 }
 
 // NOLINTEND(misc-no-recursion)

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The common path of the Rayleigh quantile functions, inline: the exported
-// functions' (rayleigh.cpp), and the helpers the log-probability quantiles
-// (rayleigh_log.cpp) and the array kernels (rayleigh_array.cpp) share with
-// them. The mathematics and the order of operations are stated in
+// functions' (rayleigh.cpp), and the helpers the array kernels
+// (rayleigh_array.cpp) share with them. The mathematics and the order of operations are stated in
 // rayleigh.cpp.
 #ifndef VRX_CDF_RAYLEIGH_COMMON_HPP
 #define VRX_CDF_RAYLEIGH_COMMON_HPP
@@ -78,20 +77,24 @@ inline bool is_huge(double sigma) {
   return (bits(sigma) & kAbsMask) - kTopBits < kInfBits - kTopBits;
 }
 
-// The closed form. On the common path 0 < P < 1, so L < 0 in every rounding
-// mode and -L is |L|, which spares a negation; elsewhere -L is kept, so that
-// negative probabilities reach sqrt as negative numbers.
-inline double lower(double P, double sigma, bool common) {
+// Which path the closed form is on. On the common path 0 < P < 1, so L < 0
+// in every rounding mode and -L is |L|, which spares a negation; on the slow
+// path -L is kept, so that negative probabilities reach sqrt as negative
+// numbers.
+enum class Path { kCommon, kSlow };
+
+// The closed form.
+inline double lower(double P, double sigma, Path path) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log1p(-P));
-  const double root = binary64(std::sqrt(common ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(path == Path::kCommon ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 
-inline double upper(double Q, double sigma, bool common) {
+inline double upper(double Q, double sigma, Path path) {
   const double scale = binary64(sigma * kRoot2);
   const double L = binary64(std::log(Q));
-  const double root = binary64(std::sqrt(common ? std::fabs(L) : -L));
+  const double root = binary64(std::sqrt(path == Path::kCommon ? std::fabs(L) : -L));
   return binary64(root * scale);
 }
 

@@ -57,7 +57,7 @@ extern "C" {
  * read), raising no flag. P outside [0, 1] or NaN gives NaN. sigma is not
  * validated: for 0 < P < 1 the sign of the result is
  * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
- * NaN sigma gives NaN. Thread-safe and stateless. An upper-tail probability
+ * NaN sigma gives NaN. An upper-tail probability
  * Q (a false-alarm rate) belongs to vrx_cdf_rayleigh_Qinv(Q, sigma):
  * vrx_cdf_rayleigh_Pinv(1 - Q, sigma) loses every digit of Q below 1e-16.
  */
@@ -71,7 +71,7 @@ VRX_API double vrx_cdf_rayleigh_Pinv(double P, double sigma) VRX_NOEXCEPT;
  * read), raising no flag. Q outside [0, 1] or NaN gives NaN. sigma is not
  * validated: for 0 < Q < 1 the sign of the result is
  * the sign of sigma, sigma = +-0 gives +-0, sigma = +-inf gives +-inf and a
- * NaN sigma gives NaN. Thread-safe and stateless.
+ * NaN sigma gives NaN.
  */
 VRX_API double vrx_cdf_rayleigh_Qinv(double Q, double sigma) VRX_NOEXCEPT;
 

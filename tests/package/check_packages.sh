@@ -31,7 +31,8 @@ runtime_files="$libdir/libvrx.so.1 $libdir/libvrx.so.$version
 array_files="$libdir/libvrx-array.so.1 $libdir/libvrx-array.so.$version
   /usr/share/doc/libvrx-array1/copyright /usr/share/doc/libvrx-array1/changelog.gz"
 dev_files="/usr/include/vrx/cdf_rayleigh.h /usr/include/vrx/cdf_rayleigh_array.h
-  /usr/include/vrx/vrx_cdf_rayleigh.f90 $libdir/libvrx.so $libdir/libvrx.a
+  /usr/include/vrx/cdf_rayleigh_log.h /usr/include/vrx/vrx_cdf_rayleigh.f90
+  /usr/include/vrx/vrx_cdf_rayleigh_log.f90 $libdir/libvrx.so $libdir/libvrx.a
   $libdir/libvrx-array.so $libdir/libvrx-array.a $libdir/pkgconfig/vrx-array.pc
   $libdir/cmake/vrx/vrx-config.cmake $libdir/cmake/vrx/vrx-config-version.cmake
   $libdir/cmake/vrx/vrx-shared-targets.cmake $libdir/cmake/vrx/vrx-static-targets.cmake
