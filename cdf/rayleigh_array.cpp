@@ -268,7 +268,8 @@ template <Form form>
 void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std::ptrdiff_t as,
                   const double* loc, std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss,
                   double* x, std::ptrdiff_t xs) {
-  constexpr double kStandIn = form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
+  constexpr double kStandIn =
+      form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
   double in_a[kBlock];
   double in_s[kBlock];
   double out[kBlock];

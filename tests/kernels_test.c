@@ -550,8 +550,8 @@ static void check_rule(void) {
       forms[k].array(1, &a, 1, &scale[i], 1, &f, 1);
       forms[k].array(1, &a, 1, &scales[0], 1, &plain, 1);
       if (in ? bits(X[i]) != bits(loc[i] + f) : !is_nan(X[i])) {
-        fprintf(stderr, "rule %lu: (%a, %a, %a) gives %a\n", (unsigned long)k, a, loc[i],
-                scale[i], X[i]);
+        fprintf(stderr, "rule %lu: (%a, %a, %a) gives %a\n", (unsigned long)k, a, loc[i], scale[i],
+                X[i]);
         ++failures;
       }
       if (in_plain ? bits(X[2 * MAX_INPUTS - count + i]) != bits(plain)
