@@ -185,7 +185,10 @@ struct Avx512 {
 };
 #endif
 
-// The form of a row of cdf/rayleigh_functions.h.
+// The list of functions (rayleigh_functions.def) is expanded by macros, its
+// rows' one form of use: NOLINTBEGIN(cppcoreguidelines-macro-usage)
+
+// The form of a row of cdf/rayleigh_functions.def.
 #define VRX_FORM_lower_probability Form::kLower
 #define VRX_FORM_upper_probability Form::kUpper
 #define VRX_FORM_lower_log_probability Form::kLogLower
@@ -195,7 +198,7 @@ struct Avx512 {
 // Each function's index in the list.
 enum Index {
 #define VRX_FUNCTION(name, js, tail, argument) k##name,
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   kFunctions
 };
@@ -211,13 +214,13 @@ constexpr Kernels at() {
   return Kernels{{
 #define VRX_FUNCTION(name, js, tail, argument) \
   Level::template loop<VRX_FORM(tail, argument), double>,
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  },
                  {
 #define VRX_FUNCTION(name, js, tail, argument) \
   Level::template loop<VRX_FORM(tail, argument), float>,
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  }};
 }
@@ -309,16 +312,28 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
   extern "C" double vrx_cdf_rayleigh_##name(double lp, double sigma) noexcept { \
     return one<form>(lp, sigma);                                                \
   }
+// The first argument's name and step, as the headers name them.
+#define VRX_A_lower_probability p
+#define VRX_A_upper_probability q
+#define VRX_A_lower_log_probability lp
+#define VRX_A_upper_log_probability lp
+#define VRX_S_lower_probability ps
+#define VRX_S_upper_probability qs
+#define VRX_S_lower_log_probability ls
+#define VRX_S_upper_log_probability ls
+#define VRX_A(tail, argument) VRX_A_##tail##_##argument
+#define VRX_S(tail, argument) VRX_S_##tail##_##argument
 #define VRX_FUNCTION(name, js, tail, argument)                                                     \
   extern "C" void vrx_cdf_rayleigh_##name##_array(                                                 \
-      std::ptrdiff_t n, const double* p, std::ptrdiff_t ps, const double* sigma,                   \
-      std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {                                  \
-    kernels().array[k##name](n, p, ps, sigma, ss, x, xs);                                          \
+      std::ptrdiff_t n, const double* VRX_A(tail, argument), std::ptrdiff_t VRX_S(tail, argument), \
+      const double* sigma, std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {             \
+    kernels().array[k##name](n, VRX_A(tail, argument), VRX_S(tail, argument), sigma, ss, x, xs);   \
   }                                                                                                \
   extern "C" void vrx_cdf_rayleigh_##name##_array_float(                                           \
-      std::ptrdiff_t n, const float* p, std::ptrdiff_t ps, const float* sigma, std::ptrdiff_t ss,  \
-      float* x, std::ptrdiff_t xs) noexcept {                                                      \
-    kernels().array_float[k##name](n, p, ps, sigma, ss, x, xs);                                    \
+      std::ptrdiff_t n, const float* VRX_A(tail, argument), std::ptrdiff_t VRX_S(tail, argument),  \
+      const float* sigma, std::ptrdiff_t ss, float* x, std::ptrdiff_t xs) noexcept {               \
+    kernels().array_float[k##name](n, VRX_A(tail, argument), VRX_S(tail, argument), sigma, ss, x,  \
+                                   xs);                                                            \
   }                                                                                                \
   extern "C" double vrx_cdf_rayleigh_##name##_one(double p, double sigma) noexcept {               \
     return one<VRX_FORM(tail, argument)>(p, sigma);                                                \
@@ -331,5 +346,6 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
     distribution<VRX_FORM(tail, argument)>(kernels().array[k##name], n, p, ps, loc, ls, scale, ss, \
                                            x, xs);                                                 \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
+// NOLINTEND(cppcoreguidelines-macro-usage)

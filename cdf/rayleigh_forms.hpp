@@ -180,7 +180,7 @@ static inline double deep(double h, double sigma) {
     m *= 0x1p64;
     e = -64;
   }
-  if (__builtin_isless(__builtin_fabs(m), kInfinity) && m != 0.0) {
+  if (__builtin_isless(__builtin_fabs(m), kInfinity) != 0 && m != 0.0) {
     const std::uint64_t u = to_bits(m);
     e += static_cast<int>((u >> 52) & 0x7FF) - 0x3FE;
     m = from_bits((u & 0x800FFFFFFFFFFFFF) | 0x3FE0000000000000);

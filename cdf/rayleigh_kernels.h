@@ -33,12 +33,15 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
                                               ptrdiff_t xs);
 /* NOLINTEND(modernize-use-using) */
 
+/* The list of functions is expanded by macros, its rows' one form of use:
+ * NOLINTBEGIN(cppcoreguidelines-macro-usage) */
+
 /* One element with the array kernels' bits, for callers of one value at a
  * time (the JavaScript scalar calls): vrx_cdf_rayleigh_NAME_one for each
- * function of rayleigh_functions.h. */
+ * function of rayleigh_functions.def. */
 #define VRX_FUNCTION(name, js, tail, argument) \
   double vrx_cdf_rayleigh_##name##_one(double p, double sigma) VRX_KERNEL_NOEXCEPT;
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 /* The distribution's rule, for the bindings shaped as SciPy's and R's
@@ -54,8 +57,9 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
   void vrx_cdf_rayleigh_##name##_dist_array(                                       \
       ptrdiff_t n, const double* p, ptrdiff_t ps, const double* loc, ptrdiff_t ls, \
       const double* scale, ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
+/* NOLINTEND(cppcoreguidelines-macro-usage) */
 /* NOLINTBEGIN(modernize-use-using): also C */
 typedef void (*vrx_cdf_rayleigh_dist_kernel)(ptrdiff_t n, const double* p, ptrdiff_t ps,
                                              const double* loc, ptrdiff_t ls, const double* scale,

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Checks each binding's declarations and docs against the list of functions
-# (cdf/rayleigh_functions.h): what is written by hand must name every
+# (cdf/rayleigh_functions.def): what is written by hand must name every
 # function of the list, so that a row added there fails here until each
 # binding has it. (The C code of the bindings expands the list itself, and
 # CMake writes the export lists from it.)
@@ -59,7 +59,7 @@ foreach(name IN LISTS VRX_FUNCTIONS)
   endif()
 endforeach()
 if(missing)
-  message(FATAL_ERROR "functions of cdf/rayleigh_functions.h missing from the bindings:${missing}")
+  message(FATAL_ERROR "functions of cdf/rayleigh_functions.def missing from the bindings:${missing}")
 endif()
 list(LENGTH VRX_FUNCTIONS count)
 message(STATUS "functions: each of the ${count} is in every binding's declarations and docs")

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The list of functions, cdf/rayleigh_functions.h, read for CMake: sets
+# The list of functions, cdf/rayleigh_functions.def, read for CMake: sets
 #   VRX_FUNCTIONS            the NAMEs (Pinv, Qinv, Pinv_log, Qinv_log)
 #   VRX_FUNCTION_JS_<NAME>   its JavaScript name
 #   VRX_FUNCTION_TAIL_<NAME> lower or upper
@@ -9,13 +9,13 @@
 #                            and the scalar functions that libvrx lacks
 # Included by the project and by the scripts run with cmake -P.
 get_filename_component(vrx_functions_top ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
-set(vrx_functions_file ${vrx_functions_top}/cdf/rayleigh_functions.h)
+set(vrx_functions_file ${vrx_functions_top}/cdf/rayleigh_functions.def)
 file(STRINGS ${vrx_functions_file} vrx_rows REGEX "^VRX_FUNCTION\\(")
 set(VRX_FUNCTIONS)
 set(VRX_ARRAY_EXPORTS)
 foreach(row IN LISTS vrx_rows)
   if(NOT row MATCHES "^VRX_FUNCTION\\(([A-Za-z_]+), ([A-Za-z]+), (lower|upper), (probability|log_probability)\\)$")
-    message(FATAL_ERROR "cdf/rayleigh_functions.h: not a row: ${row}")
+    message(FATAL_ERROR "cdf/rayleigh_functions.def: not a row: ${row}")
   endif()
   set(name ${CMAKE_MATCH_1})
   list(APPEND VRX_FUNCTIONS ${name})

@@ -13,7 +13,8 @@ function(vrx_stage_inputs var package)
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS LIST_DIRECTORIES false
     ${PROJECT_SOURCE_DIR}/${package}/*)
   file(GLOB library CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cdf/*.cpp
-    ${PROJECT_SOURCE_DIR}/cdf/*.hpp ${PROJECT_SOURCE_DIR}/cdf/*.h ${PROJECT_SOURCE_DIR}/include/vrx/*.h
+    ${PROJECT_SOURCE_DIR}/cdf/*.hpp ${PROJECT_SOURCE_DIR}/cdf/*.h ${PROJECT_SOURCE_DIR}/cdf/*.def
+    ${PROJECT_SOURCE_DIR}/include/vrx/*.h
     ${PROJECT_SOURCE_DIR}/tests/data/logp-reference.txt ${PROJECT_SOURCE_DIR}/tests/data/worked-values.txt
     ${PROJECT_SOURCE_DIR}/tests/data/kernel-values.txt ${PROJECT_SOURCE_DIR}/tests/data/logp-values.txt
     ${PROJECT_SOURCE_DIR}/tests/data/ulp-bounds.txt)

@@ -110,7 +110,7 @@ foreach(file IN LISTS files)
 endforeach()
 # The library's sources with their internal headers (the common path, the
 # bindings' kernels), and the public header.
-file(GLOB sources ${top}/cdf/*.cpp ${top}/cdf/*.hpp ${top}/cdf/*.h)
+file(GLOB sources ${top}/cdf/*.cpp ${top}/cdf/*.hpp ${top}/cdf/*.h ${top}/cdf/*.def)
 file(GLOB headers ${top}/include/vrx/*.h)
 if(library_dir)
   foreach(file IN LISTS sources)

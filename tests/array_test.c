@@ -69,7 +69,7 @@ typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, p
 
 /* The rows of a table of "input sigma lower upper" bits; their count. */
 static ptrdiff_t read_table(const char* path) {
-  unsigned long long fields[4];
+  char fields[4][32];
   ptrdiff_t n = 0;
   FILE* in = fopen(path, "r");
   if (in == NULL) {
@@ -77,11 +77,11 @@ static ptrdiff_t read_table(const char* path) {
     return 0;
   }
   while (n < ROWS &&
-         fscanf(in, "%llx %llx %llx %llx", &fields[0], &fields[1], &fields[2], &fields[3]) == 4) {
+         fscanf(in, "%31s %31s %31s %31s", fields[0], fields[1], fields[2], fields[3]) == 4) {
     double* to[4] = {&P[n], &S[n], &want[0][n], &want[1][n]};
     int k = 0;
     for (k = 0; k < 4; ++k) {
-      const uint64_t u = (uint64_t)fields[k];
+      const uint64_t u = (uint64_t)strtoull(fields[k], NULL, 16);
       memcpy(to[k], &u, sizeof u);
     }
     pf[n] = (float)P[n];
@@ -122,7 +122,11 @@ static void check(const char* path, ptrdiff_t min_rows, const kernel kernels[2],
     kernels[t](n, xd, 1, got, 1, xd, 1);
     for (i = 0; i < n; ++i) {
       const float expected = (float)xd[i];
-      if (memcmp(&xf[i], &expected, sizeof expected) != 0 && !(xf[i] != xf[i] && xd[i] != xd[i]) &&
+      uint32_t got_bits = 0;
+      uint32_t expected_bits = 0;
+      memcpy(&got_bits, &xf[i], sizeof got_bits);
+      memcpy(&expected_bits, &expected, sizeof expected_bits);
+      if (got_bits != expected_bits && !(xf[i] != xf[i] && xd[i] != xd[i]) &&
           !(FLT_EVAL_METHOD == 2 && fabs((double)xf[i] - (double)expected) <=
                                         (double)FLT_EPSILON * fabs((double)expected))) {
         fprintf(stderr, "%s_float: element %ld of (%a, %a) is %a, not %a\n", names[t], (long)i,

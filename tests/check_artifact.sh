@@ -10,7 +10,7 @@
 #   the object has no writable data: empty .data and .bss, no TLS;
 #   the program records that it needs libvrx.so.1 at version VRX_1.0;
 #   the companion library exports exactly ARRAY_EXPORTS (the list of
-#   cdf/rayleigh_functions.h, as CMake reads it) at VRX_ARRAY_1.0, imports
+#   cdf/rayleigh_functions.def, as CMake reads it) at VRX_ARRAY_1.0, imports
 #   the two from libvrx at VRX_1.0 and little of libc, needs libvrx, and its
 #   program records libvrx-array.so.1 at VRX_ARRAY_1.0.
 # usage: check_artifact.sh LIBRARY OBJECT PROGRAM ARRAY_LIBRARY ARRAY_PROGRAM ARRAY_EXPORTS

@@ -6,7 +6,7 @@
 #   winpthread DLL to ship beside it);
 #   the import library provides exactly the two functions' import symbols;
 #   the companion DLL likewise with ARRAY_EXPORTS (the list of
-#   cdf/rayleigh_functions.h, as CMake reads it), needing libvrx's DLL besides.
+#   cdf/rayleigh_functions.def, as CMake reads it), needing libvrx's DLL besides.
 # usage: check_dll.sh DLL IMPORT_LIBRARY ARRAY_DLL ARRAY_IMPORT_LIBRARY ARRAY_EXPORTS OBJDUMP
 set -eu
 objdump=$6

@@ -536,7 +536,8 @@ static void check_rule(void) {
     }
     feclearexcept(FE_ALL_EXCEPT);
     forms[k].rule(count, Y, 1, loc, 1, scale, 1, X, 1);
-    forms[k].rule(count, Y + count - 1, -1, &zero, 0, scales, 0, X + 2 * MAX_INPUTS - 1, -1);
+    forms[k].rule(count, Y + count - 1, -1, &zero, 0, scales, 0, X + (ptrdiff_t)2 * MAX_INPUTS - 1,
+                  -1);
     if (fetestexcept(FE_INVALID | FE_DIVBYZERO) != 0) {
       fprintf(stderr, "rule %lu: a flag was raised\n", (unsigned long)k);
       ++failures;
@@ -554,10 +555,10 @@ static void check_rule(void) {
                 X[i]);
         ++failures;
       }
-      if (in_plain ? bits(X[2 * MAX_INPUTS - count + i]) != bits(plain)
-                   : !is_nan(X[2 * MAX_INPUTS - count + i])) {
+      if (in_plain ? bits(X[(ptrdiff_t)2 * MAX_INPUTS - count + i]) != bits(plain)
+                   : !is_nan(X[(ptrdiff_t)2 * MAX_INPUTS - count + i])) {
         fprintf(stderr, "rule %lu, one scale: (%a) gives %a\n", (unsigned long)k, a,
-                X[2 * MAX_INPUTS - count + i]);
+                X[(ptrdiff_t)2 * MAX_INPUTS - count + i]);
         ++failures;
       }
     }

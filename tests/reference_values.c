@@ -95,6 +95,8 @@ static void log_table(void) {
   for (k = -300; k <= 300; ++k) {
     int m = 0;
     for (m = 1; m <= 3; m += 2) {
+      /* Bounded by the buffer's size.
+       * NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling) */
       snprintf(text, sizeof text, "-%de%d", m, k);
       log_row(strtod(text, NULL), sigmas[row++ % ns]);
     }

@@ -184,6 +184,6 @@ function bind(instance) {
   // cost of the call itself, and leaves the rest to its general case. They are
   // written apart so that each call site into the module sees one function:
   // write-module.cmake writes them here, one for each function of the list
-  // (cdf/rayleigh_functions.h).
+  // (cdf/rayleigh_functions.def).
   // VRX_FUNCTIONS
 }

@@ -22,7 +22,7 @@ double* vrx_scratch(void) { return &scratch[0][0]; }
 
 int vrx_chunk(void) { return VRX_CHUNK; }
 
-/* For each function of the list (rayleigh_functions.h): its chunk loop,
+/* For each function of the list (rayleigh_functions.def): its chunk loop,
  * x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
  * the library's array kernel, vectorized; and one element, for the calls
  * on two numbers. */
@@ -34,5 +34,5 @@ int vrx_chunk(void) { return VRX_CHUNK; }
   double vrx_##name##_one(double p, double sigma) {                                      \
     return vrx_cdf_rayleigh_##name##_one(p, sigma);                                      \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION

@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * MEX gateway of each function of rayleigh_functions.h (the Makefile
+ * MEX gateway of each function of rayleigh_functions.def (the Makefile
  * compiles it once for each, with VRX_NAME=Pinv, Qinv, Pinv_log, ...):
  *
  *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
@@ -26,11 +26,11 @@
 #include <stdio.h>
 #include <string.h>
 
-/* The function this gateway is: VRX_NAME, a name of rayleigh_functions.h,
+/* The function this gateway is: VRX_NAME, a name of rayleigh_functions.def,
  * its kernel vrx_cdf_rayleigh_<VRX_NAME>_array, and the name of its first
  * argument in messages. */
 #ifndef VRX_NAME
-#error "define VRX_NAME, a function of rayleigh_functions.h (Pinv, Qinv, Pinv_log, Qinv_log)"
+#error "define VRX_NAME, a function of rayleigh_functions.def (Pinv, Qinv, Pinv_log, Qinv_log)"
 #endif
 #define VRX_CAT3(a, b, c) a##b##c
 #define VRX_KERNEL_OF(name) VRX_CAT3(vrx_cdf_rayleigh_, name, _array)
@@ -47,7 +47,7 @@ static const char* argument_name(void) {
   if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) { \
     return VRX_ARGUMENT_##tail##_##argument;    \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   return "p";
 }

@@ -3,7 +3,7 @@
  * The R entry points: cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q,
  * sigma) and the log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
  * cdf_rayleigh_Qinv_log(lp, sigma), one for each function of
- * rayleigh_functions.h, compute the quantiles element by element through the library's
+ * rayleigh_functions.def, compute the quantiles element by element through the library's
  * array kernels (rayleigh_kernels.h: the same bits on every platform), with
  * the conventions of
  * R's own two-argument math functions (atan2 is the model):
@@ -150,12 +150,12 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f) {
 }
 
 /* The entry point vrx_NAME of each function of the list
- * (rayleigh_functions.h), cdf_rayleigh_NAME in R. */
+ * (rayleigh_functions.def), cdf_rayleigh_NAME in R. */
 #define VRX_FUNCTION(name, js, tail, argument)                  \
   static SEXP vrx_##name(SEXP p, SEXP sigma) {                  \
     return quantile(p, sigma, vrx_cdf_rayleigh_##name##_array); \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 /*
@@ -186,7 +186,7 @@ static int flag(SEXP x, const char* name) {
     static const double zero = 0.0;                                                        \
     vrx_cdf_rayleigh_##name##_dist_array(n, p, ps, &zero, 0, sigma, ss, x, xs);            \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
@@ -199,7 +199,7 @@ static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
 
 static const R_CallMethodDef kCallMethods[] = {
 #define VRX_FUNCTION(name, js, tail, argument) {"vrx_" #name, (DL_FUNC)&vrx_##name, 2},
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},
     {NULL, NULL, 0},

@@ -7,7 +7,7 @@
  *   cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q, sigma) and the
  *     log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
  *     cdf_rayleigh_Qinv_log(lp, sigma), one for each row of
- *     rayleigh_functions.h: a float64 loop,
+ *     rayleigh_functions.def: a float64 loop,
  *     every element the kernels' result, and a float32 loop,
  *     every element the float64 result rounded once to float32 (as np.sqrt
  *     keeps float32). Integer and boolean arrays keep the float64 loop.
@@ -114,7 +114,7 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
   }
 }
 
-/* Each function of the list (rayleigh_functions.h): its float64 and float32
+/* Each function of the list (rayleigh_functions.def): its float64 and float32
  * loops, over its array kernels. */
 #define VRX_FUNCTION(name, js, tail, argument)                                                    \
   static void loop_##name(char** args, const npy_intp* dimensions, const npy_intp* steps,         \
@@ -127,7 +127,7 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
     (void)data;                                                                                   \
     apply_float(vrx_cdf_rayleigh_##name##_array_float, args, dimensions, steps);                  \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
@@ -268,7 +268,7 @@ static int add_promoter(PyObject* ufunc) {
  * APIs take as non-const. */
 #define VRX_FUNCTION(name, js, tail, argument) \
   static PyUFuncGenericFunction name##_loops[] = {loop_##name##_float, loop_##name};
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 static PyUFuncGenericFunction ppf_loops[] = {loop_ppf};
 static PyUFuncGenericFunction isf_loops[] = {loop_isf};
@@ -439,7 +439,7 @@ PyMODINIT_FUNC PyInit__vrx(void) {
     Py_DECREF(module);                                                        \
     return NULL;                                                              \
   }
-#include "rayleigh_functions.h"
+#include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   if (add_ufunc(module, ppf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_ppf", ppf_doc) < 0 ||
       add_ufunc(module, isf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_isf", isf_doc) < 0) {
