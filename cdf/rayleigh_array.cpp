@@ -259,12 +259,21 @@ const Kernels& kernels() {
 // leaves the bits alone); any other is copied, the elements outside the
 // rule as a boundary (p = 0, lp = -inf) with scale 1, on which the kernel
 // raises nothing, and finished from the copy.
+// By the bits, which raise no flag whatever the values (a quiet comparison
+// may still be compiled to an ordered one: a vectorized loop's): a in [0, 1]
+// or -0 (a log-probability: -0, or negative and no NaN, -inf included, or
+// +0), and scale positive, +inf included.
 template <Form form>
 [[gnu::always_inline]] inline bool follows(double a, double scale) {
+  using vrx::elementary::to_bits;
+  constexpr std::uint64_t kOne = 0x3FF0000000000000;
+  constexpr std::uint64_t kInf = 0x7FF0000000000000;
+  constexpr std::uint64_t kSign = 0x8000000000000000;
+  const std::uint64_t u = to_bits(a);
   const bool domain = form == Form::kLower || form == Form::kUpper
-                          ? __builtin_isgreaterequal(a, 0.0) && __builtin_islessequal(a, 1.0)
-                          : __builtin_islessequal(a, 0.0);
-  return domain && __builtin_isgreater(scale, 0.0);
+                          ? u <= kOne || u == kSign
+                          : u == 0 || (u >= kSign && u - kSign <= kInf);
+  return domain && to_bits(scale) - 1U < kInf;
 }
 
 template <Form form>

@@ -25,6 +25,8 @@
 #ifndef VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
 #define VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
 
+#include "rayleigh_common.hpp"
+
 #include <cstdint>
 
 namespace vrx::elementary {
@@ -157,8 +159,10 @@ constexpr double kQ5 = -0x1.afdb76e09c32dp-23;
 
 // e^x for -708 <= x <= 0, where the result is normal: e^r times 2^k, the
 // factor made from k's bits, the product exact.
+// t is rounded to binary64 explicitly, where the compiler keeps it wider
+// (x87): only then is it 1.5 * 2^52 + k.
 [[gnu::always_inline]] static inline double exp_normal(double x) {
-  const double t = x * kInvLn2 + kMagic;
+  const double t = vrx::detail::binary64(x * kInvLn2 + kMagic);
   const double dk = t - kMagic;
   const std::uint64_t k = to_bits(t) - kMagicBits;  // k, two's complement
   const double y = exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo);

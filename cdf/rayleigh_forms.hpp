@@ -169,8 +169,9 @@ static inline double deep(double h, double sigma) {
   using vrx::elementary::from_bits;
   using vrx::elementary::to_bits;
   h = h < kHalfFloor ? kHalfFloor : h;  // the quantile rounds to 0 for any sigma below
-  const double t = h * vrx::elementary::kInvLn2 + vrx::elementary::kMagic;
-  const double k = t - vrx::elementary::kMagic;
+  const double t = vrx::detail::binary64(h * vrx::elementary::kInvLn2 + vrx::elementary::kMagic);
+  const double k = t - vrx::elementary::kMagic;  // as in exp_normal
+  const auto ki = static_cast<std::int64_t>(to_bits(t) - vrx::elementary::kMagicBits);
   const double hi = h - k * vrx::elementary::kLn2Hi;
   const double lo = k * vrx::elementary::kLn2Lo;
   double m = sigma;
@@ -186,7 +187,7 @@ static inline double deep(double h, double sigma) {
     m = from_bits((u & 0x800FFFFFFFFFFFFF) | 0x3FE0000000000000);
   }
   const double y = vrx::elementary::exp_reduced(hi, lo) * (m * kRoot2);
-  return times_power_of_two(y, static_cast<int>(k) + e);
+  return times_power_of_two(y, static_cast<int>(ki) + e);
 }
 
 // The boundaries, lp > 0 and NaN; then any lp < 0 with any sigma.

@@ -40,13 +40,15 @@ static uint64_t bits(double x) {
   return u;
 }
 
-/* The same bits, or NaN for NaN; 32-bit x87 may differ in the last bits, as
- * the header says. */
+/* The same bits, or NaN for NaN; 32-bit x87 may differ by 2 ulps, as the
+ * header says (neighbouring doubles of one sign differ by 1 in their bits). */
 static int same(double a, double b) {
-  if (bits(a) == bits(b) || (a != a && b != b)) {
+  const uint64_t u = bits(a);
+  const uint64_t v = bits(b);
+  if (u == v || (a != a && b != b)) {
     return 1;
   }
-  return FLT_EVAL_METHOD == 2 && fabs(a - b) <= 4 * DBL_EPSILON * fabs(b);
+  return FLT_EVAL_METHOD == 2 && (u >> 63) == (v >> 63) && (u > v ? u - v : v - u) <= 2;
 }
 
 static void compare(const char* what, ptrdiff_t n, const double* x, ptrdiff_t step,

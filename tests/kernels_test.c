@@ -242,7 +242,9 @@ static void check_reduction_and_fixed(const struct tail* t, int mode) {
     want = one(t, want, S[i]);
   }
   expect_bits("out at step 0 over p", t, mode, 15, 0.25, S[0], running, want);
-  for (i = 0; i < count; ++i) {
+  /* (The log-probability forms are their own scalar function, which one()
+   * compares already.) */
+  for (i = 0; i < count && t->f != t->one; ++i) {
     if (!(P[i] > 0.0 && P[i] < 1.0) || !(fabs(S[i]) > 0.0 && fabs(S[i]) < HUGE_VAL)) {
       expect_bits("fixed element", t, mode, i, P[i], S[i], one(t, P[i], S[i]), t->f(P[i], S[i]));
     }
@@ -442,7 +444,8 @@ static void check_table(const char* path, const char* what, scalar_fn lower, sca
   failures += rows < min_rows;
 }
 
-/* Qinv_log(log(Q), sigma) is Qinv(Q, sigma), bit for bit. */
+/* Qinv_log(log(Q), sigma) is Qinv(Q, sigma), bit for bit (on x87, which
+ * keeps some intermediate values wider, within 2 ulps). */
 static void check_log_upper_is_qinv(void) {
   ptrdiff_t i = 0;
   for (i = 0; i < count; ++i) {
@@ -450,7 +453,7 @@ static void check_log_upper_is_qinv(void) {
       volatile double lq = log(P[i]);
       const double got = vrx_cdf_rayleigh_Qinv_log(lq, S[i]);
       const double want = vrx_cdf_rayleigh_Qinv(P[i], S[i]);
-      if (bits(got) != bits(want)) {
+      if (bits(got) != bits(want) && (FLT_EVAL_METHOD == 0 || !(vrx_ulp_error(got, want) <= 2.0))) {
         fprintf(stderr, "Qinv_log(log(%a), %a) = %a, Qinv gives %a\n", P[i], S[i], got, want);
         ++failures;
       }

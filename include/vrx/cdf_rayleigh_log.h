@@ -18,7 +18,7 @@
  * lp > 0 gives NaN and raises "invalid", as a probability above 1 does; a
  * NaN lp gives NaN. sigma is not validated: its sign is the result's. The
  * upper tail at lp = log(Q) has the bits of vrx_cdf_rayleigh_Qinv(Q, sigma)
- * for the platform's log. errno is never set. The array forms take steps as
+ * for the platform's log (x87 within 2 ulps). errno is never set. The array forms take steps as
  * those of <vrx/cdf_rayleigh_array.h> do.
  */
 #ifndef VRX_CDF_RAYLEIGH_LOG_H
