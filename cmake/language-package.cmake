@@ -44,15 +44,3 @@ function(vrx_add_package_check name check tarball count)
   set_tests_properties(${name}_reference PROPERTIES FIXTURES_SETUP ${name}_reference)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_reference TIMEOUT 900)
 endfunction()
-
-# Adds the target NAME that runs this folder's bench/run.sh on the TARBALL
-# that PACKAGE_TARGET makes, with the C-call timer (bench/c_call.c) and the
-# plain C loop's shared library (bench/c_loop.h), which run.sh wraps for its
-# language to time in the same process.
-function(vrx_add_package_bench name package_target tarball comment)
-  add_custom_target(${name}
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/bench/run.sh ${tarball}
-      ${CMAKE_CURRENT_BINARY_DIR}/bench $<TARGET_FILE:vrx_c_call> $<TARGET_FILE:vrx_c_loop>
-    DEPENDS ${package_target} vrx_c_call vrx_c_loop USES_TERMINAL
-    COMMENT "${comment}")
-endfunction()

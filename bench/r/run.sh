@@ -7,11 +7,11 @@ set -eu
 tarball=$1 work=$2 c_call=$3 c_loop=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # One core for every subject, the C call's program included.
-pin="sh $here/../../bench/pinned.sh"
+pin="sh $here/../pinned.sh"
 rm -rf "$work" && mkdir -p "$work/library" && work=$(cd "$work" && pwd)
 lib=$(cd "$(dirname "$c_loop")" && pwd)
 cp "$here/c_loop.c" "$work/"
-(cd "$work" && PKG_CPPFLAGS="-I$here/../../bench" PKG_LIBS="-L$lib -lvrx_c_loop -Wl,-rpath,$lib" \
+(cd "$work" && PKG_CPPFLAGS="-I$here/.." PKG_LIBS="-L$lib -lvrx_c_loop -Wl,-rpath,$lib" \
   R CMD SHLIB -o c_loop.so c_loop.c)
 R CMD INSTALL --library="$work/library" "$tarball"
 R_LIBS="$work/library" $pin Rscript "$here/compare.R" "$c_call" "$work/c_loop.so"
