@@ -25,8 +25,6 @@
 #ifndef VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
 #define VRX_CDF_RAYLEIGH_ELEMENTARY_HPP
 
-#include "rayleigh_common.hpp"
-
 #include <cstdint>
 
 namespace vrx::elementary {
@@ -128,8 +126,8 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
 }
 
 // e^x and e^x - 1 for the log-probability quantiles, fdlibm's methods in the
-// same style: x = k ln2 + r with |r| <= ln2/2 (k the nearest integer, from
-// the bits of x/ln2 + 1.5 * 2^52), r = hi - lo with hi = x - k ln2_hi exact,
+// same style: x = k ln2 + r with |r| <= ln2/2 (k the nearest integer),
+// r = hi - lo with hi = x - k ln2_hi exact,
 // and then
 //
 //     e^r     = 1 + r + r c / (2 - c),  c = r - r^2 P(r^2),
@@ -159,14 +157,13 @@ constexpr double kQ5 = -0x1.afdb76e09c32dp-23;
 
 // e^x for -708 <= x <= 0, where the result is normal: e^r times 2^k, the
 // factor made from k's bits, the product exact.
-// t is rounded to binary64 explicitly, where the compiler keeps it wider
-// (x87): only then is it 1.5 * 2^52 + k.
+// k as fdlibm takes it, by truncation of x / ln2 - 1/2 (x <= 0), which no
+// rounding mode moves by more than the rounding of that difference.
 [[gnu::always_inline]] static inline double exp_normal(double x) {
-  const double t = vrx::detail::binary64(x * kInvLn2 + kMagic);
-  const double dk = t - kMagic;
-  const std::uint64_t k = to_bits(t) - kMagicBits;  // k, two's complement
+  const auto k = static_cast<std::int32_t>(x * kInvLn2 - 0.5);
+  const auto dk = static_cast<double>(k);
   const double y = exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo);
-  return y * from_bits((k + 0x3FF) << 52);
+  return y * from_bits(static_cast<std::uint64_t>(k + 0x3FF) << 52);
 }
 
 // e^x - 1 for -ln2 < x < 0: k = 0 above -ln2/2 (fdlibm's test on the high

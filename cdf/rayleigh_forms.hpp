@@ -148,15 +148,18 @@ static inline double power_of_two(int i) {
   return vrx::elementary::from_bits(static_cast<std::uint64_t>(i + 0x3FF) << 52);
 }
 
-// y 2^n, rounded once (as ldexp rounds): in two exact steps where the
-// result is normal, or a product exact and one that rounds onto the
-// subnormal grid. Below 2^-1080 times y (y < 2) every rounding mode rounds
-// as it rounds y 2^-1080, so n is clamped there.
+// y 2^n, rounded once (as ldexp rounds): one exact product where the
+// result is normal (two in the top binade), or an exact product and one that
+// rounds onto the subnormal grid. Below 2^-1080 times y (y < 2) every
+// rounding mode rounds as it rounds y 2^-1080, so n is clamped there.
 static inline double times_power_of_two(double y, int n) {
-  n = n < -1080 ? -1080 : n;
-  const int first = n < -1022 ? n + 60 : n > 1023 ? 1 : n;
-  const int second = n < -1022 ? -60 : n > 1023 ? n - 1 : 0;
-  return (y * power_of_two(first)) * power_of_two(second);
+  if (n < -1022) {
+    return (y * power_of_two((n < -1080 ? -1080 : n) + 60)) * 0x1p-60;
+  }
+  if (n > 1023) {
+    return (y * 2.0) * power_of_two(n - 1);
+  }
+  return y * power_of_two(n);
 }
 
 // sigma sqrt2 e^h for h = lp / 2 < log(2^-1022) / 2, without the underflow
@@ -169,9 +172,8 @@ static inline double deep(double h, double sigma) {
   using vrx::elementary::from_bits;
   using vrx::elementary::to_bits;
   h = h < kHalfFloor ? kHalfFloor : h;  // the quantile rounds to 0 for any sigma below
-  const double t = vrx::detail::binary64(h * vrx::elementary::kInvLn2 + vrx::elementary::kMagic);
-  const double k = t - vrx::elementary::kMagic;  // as in exp_normal
-  const auto ki = static_cast<std::int64_t>(to_bits(t) - vrx::elementary::kMagicBits);
+  const auto ki = static_cast<std::int32_t>(h * vrx::elementary::kInvLn2 - 0.5);  // as in exp
+  const auto k = static_cast<double>(ki);
   const double hi = h - k * vrx::elementary::kLn2Hi;
   const double lo = k * vrx::elementary::kLn2Lo;
   double m = sigma;
