@@ -10,6 +10,7 @@
 
 #include "table.h"
 #include "ulp.h"
+#include "worked_values.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -57,11 +58,20 @@ static int check_reference(const char* path) {
 
 int main(int argc, char** argv) {
   int failures = 0;
+  int i = 0;
   if (argc > 1) {
     return check_reference(argv[1]) != 0;
   }
-  failures += check("Pinv(0.75, 2)", vrx_cdf_rayleigh_Pinv(0.75, 2.0), 3.33021844463);
-  failures += check("Qinv(0.25, 2)", vrx_cdf_rayleigh_Qinv(0.25, 2.0), 3.33021844463);
+  for (i = 0; i < vrx_worked_count; ++i) {
+    const struct vrx_worked_value* w = &vrx_worked_values[i];
+    const double got =
+        (w->tail == 'P' ? vrx_cdf_rayleigh_Pinv : vrx_cdf_rayleigh_Qinv)(w->p, w->sigma);
+    if (!(fabs(got / w->x - 1.0) <= w->tolerance)) {
+      fprintf(stderr, "worked value %cinv(%g, %g) = %.17g, not %.17g\n", w->tail, w->p, w->sigma,
+              got, w->x);
+      ++failures;
+    }
+  }
   failures += check("Pinv(1, 1)", vrx_cdf_rayleigh_Pinv(1.0, 1.0), HUGE_VAL);
   failures += check("Qinv(1, 1)", vrx_cdf_rayleigh_Qinv(1.0, 1.0), 0.0);
   failures += !is_nan(vrx_cdf_rayleigh_Pinv(1.5, 1.0));

@@ -11,17 +11,23 @@ program fortran_test
   integer :: failures = 0
   real(c_double) :: inf, nan, sigmas(6), p(4), x(4)
   real(c_float) :: pf(2), xf(2)
+  include 'worked_values.inc'
   integer :: i
 
   inf = ieee_value(1.0_c_double, ieee_positive_inf)
   nan = ieee_value(1.0_c_double, ieee_quiet_nan)
   sigmas = [1.0_c_double, -1.0_c_double, 0.0_c_double, -0.0_c_double, inf, nan]
 
-  call near('Pinv(0.75, 2)', vrx_cdf_rayleigh_Pinv(0.75_c_double, 2.0_c_double), 3.33021844463_c_double)
-  call near('Qinv(0.25, 2)', vrx_cdf_rayleigh_Qinv(0.25_c_double, 2.0_c_double), 3.33021844463_c_double)
-  call near('Pinv(1e-300, 1)', vrx_cdf_rayleigh_Pinv(1e-300_c_double, 1.0_c_double), 1.41421356237e-150_c_double)
-  call near('Qinv(1e-300, 1)', vrx_cdf_rayleigh_Qinv(1e-300_c_double, 1.0_c_double), 37.1692218885_c_double)
-  call near('Pinv(0.5, -1)', vrx_cdf_rayleigh_Pinv(0.5_c_double, -1.0_c_double), -1.17741002252_c_double)
+  ! The worked values of tests/data/worked-values.txt (worked_values.inc).
+  do i = 1, worked_count
+    if (worked_tail(i) == 'P') then
+      call near('worked value, Pinv', vrx_cdf_rayleigh_Pinv(worked_p(i), worked_sigma(i)), worked_x(i), &
+                worked_tolerance(i))
+    else
+      call near('worked value, Qinv', vrx_cdf_rayleigh_Qinv(worked_p(i), worked_sigma(i)), worked_x(i), &
+                worked_tolerance(i))
+    end if
+  end do
 
   ! By keyword, in the other order: the dummies' names and their order in the
   ! interfaces are part of the module's interface.

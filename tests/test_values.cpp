@@ -2,6 +2,7 @@
 // Worked values, the sigma rules, sigma * sqrt(2) beyond DBL_MAX, and
 // probabilities outside [0, 1].
 #include "support.hpp"
+#include "worked_values.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,15 @@ struct Worked {
   Tail tail;
   double p;
   double sigma;
-  double expected;  // to the digits given, so compared to 1e-11 relative
+  double expected;
 };
 
-const Worked kWorked[] = {
-    {kPinv, 0.5, 1.0, 1.17741002252},
-    {kQinv, 0.5, 1.0, 1.17741002252},
-    {kPinv, 0.75, 2.0, 3.33021844463},
-    {kQinv, 0.25, 2.0, 3.33021844463},
-    {kPinv, 1e-300, 1.0, 1.41421356237e-150},  // log1p keeps tiny P; log(1 - P) gives 0
-    {kQinv, 1e-300, 1.0, 37.1692218885},
-    {kPinv, 1.0 - 0x1p-53, 1.0, 8.57167434865},  // largest double below 1
-    {kQinv, kDenormMin, 1.0, 38.5860096906},
-    {kPinv, 0.5, -1.0, -1.17741002252},  // the sign follows sigma
-    {kQinv, 0.5, -1.0, -1.17741002252},
-};
-
+// tests/data/worked-values.txt, as CMake writes it for C.
 TEST(WorkedValues, MatchTheClosedForm) {
-  for (const Worked& w : kWorked) {
-    const double got = w.tail.fn(w.p, w.sigma);
-    EXPECT_NEAR(got / w.expected, 1.0, 1e-11)
-        << w.tail.name << "(" << w.p << ", " << w.sigma << ")";
+  for (const vrx_worked_value& w : vrx_worked_values) {
+    const Tail& tail = w.tail == 'P' ? kPinv : kQinv;
+    const double got = tail.fn(w.p, w.sigma);
+    EXPECT_NEAR(got / w.x, 1.0, w.tolerance) << tail.name << "(" << w.p << ", " << w.sigma << ")";
   }
 }
 

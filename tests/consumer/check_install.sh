@@ -5,13 +5,14 @@
 # runs a consumer of both libraries against it twice: with find_package(vrx)
 # and with pkg-config (vrx-array) and a plain compiler command; with FC, also
 # the installed Fortran module and a Fortran consumer.
-# usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX [FC]
+# usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX GENERATED_DIR [FC]
+#        (GENERATED_DIR: the test build's, with the Fortran test's worked_values.inc)
 set -eu
-kind=$1 src=$2 work=$3 cc=$4 cxx=$5 fc=${6:-}
+kind=$1 src=$2 work=$3 cc=$4 cxx=$5 generated=$6 fc=${7:-}
 case $kind in
   shared) shared=ON ;;
   static) shared=OFF ;;
-  *) echo "usage: $0 shared|static SOURCE_DIR WORK_DIR CC CXX [FC]" >&2; exit 2 ;;
+  *) echo "usage: $0 shared|static SOURCE_DIR WORK_DIR CC CXX GENERATED_DIR [FC]" >&2; exit 2 ;;
 esac
 rm -rf "$work"
 prefix=$work/prefix
@@ -57,7 +58,7 @@ programs="$work/consumer/consumer $work/pc_consumer"
 if [ -n "$fc" ]; then
   echo "== Fortran module, $kind"
   mkdir -p "$work/fortran"
-  "$fc" -J "$work/fortran" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
+  "$fc" -J "$work/fortran" -I "$generated" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
     "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" \
     "$src/tests/fortran_test.f90" -L"$libdir" -lvrx-array -lvrx -lm
   LD_LIBRARY_PATH=$libdir "$work/fortran/consumer"
