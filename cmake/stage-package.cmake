@@ -14,7 +14,8 @@
 # placeholders @VRX_VERSION@, @VRX_RELEASE_DATE@, @VRX_IEEE_FLAGS@,
 # @VRX_CXX_FLAGS@ and @VRX_KERNEL_FLAGS@ become the version, the release
 # date, the IEEE flags, those of the C++ sources and those of the array
-# kernels (cmake/ieee-flags.cmake).
+# kernels (cmake/ieee-flags.cmake), and @VRX_WORKED_VALUES_P@ and _Q@ each
+# tail's worked values (tests/data/worked-values.txt) as a matrix.
 # What a package leaves out is its ecosystem's own business (R's
 # .Rbuildignore, npm's files); only the repository's checks and
 # build files are left out here.
@@ -71,6 +72,22 @@ else()
   file(REMOVE_RECURSE ${dest})
 endif()
 
+# The worked values of each tail, tests/data/worked-values.txt as an Octave
+# matrix of rows [p, sigma, x, tolerance], for @VRX_WORKED_VALUES_P@ and _Q@.
+file(STRINGS ${top}/tests/data/worked-values.txt worked_rows REGEX "^[PQ] ")
+set(worked_P "")
+set(worked_Q "")
+foreach(row IN LISTS worked_rows)
+  string(SUBSTRING "${row}" 0 1 tail)
+  string(SUBSTRING "${row}" 2 -1 numbers)
+  string(REPLACE " " ", " numbers "${numbers}")
+  string(APPEND worked_${tail} "${numbers}; ")
+endforeach()
+string(REGEX REPLACE "; $" "" worked_P "${worked_P}")
+string(REGEX REPLACE "; $" "" worked_Q "${worked_Q}")
+set(worked_P "[${worked_P}]")
+set(worked_Q "[${worked_Q}]")
+
 list(JOIN VRX_IEEE_FLAGS " " ieee_flags)
 list(JOIN VRX_CXX_FLAGS " " cxx_flags)
 list(JOIN VRX_KERNEL_FLAGS " " kernel_flags)
@@ -91,6 +108,8 @@ function(stage_file from to)
     string(REPLACE "@VRX_IEEE_FLAGS@" "${ieee_flags}" content "${content}")
     string(REPLACE "@VRX_CXX_FLAGS@" "${cxx_flags}" content "${content}")
     string(REPLACE "@VRX_KERNEL_FLAGS@" "${kernel_flags}" content "${content}")
+    string(REPLACE "@VRX_WORKED_VALUES_P@" "${worked_P}" content "${content}")
+    string(REPLACE "@VRX_WORKED_VALUES_Q@" "${worked_Q}" content "${content}")
     file(WRITE ${dest}/${to} "${content}")
   endif()
 endfunction()

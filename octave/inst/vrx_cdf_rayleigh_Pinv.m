@@ -78,12 +78,11 @@
 %! assert (bits (vrx_cdf_rayleigh_Pinv (-0, sigmas)), bits (zeros (size (sigmas))));
 %! assert (bits (vrx_cdf_rayleigh_Pinv (single (0), sigmas)), bits (zeros (size (sigmas))));
 
-%!test  # the documented values
-%! assert (vrx_cdf_rayleigh_Pinv (0.5, 1), 1.17741002252, -1e-11);
-%! assert (vrx_cdf_rayleigh_Pinv (0.75, 2), 3.33021844463, -1e-11);
-%! assert (vrx_cdf_rayleigh_Pinv (1e-300, 1), 1.41421356237e-150, -1e-11);
-%! assert (vrx_cdf_rayleigh_Pinv (1 - 2^-53, 1), 8.57167434865, -1e-11);
-%! assert (vrx_cdf_rayleigh_Pinv (0.5, -1), -1.17741002252, -1e-11);
+%!test  # the documented values: tests/data/worked-values.txt, filled in when staged
+%! worked = @VRX_WORKED_VALUES_P@;
+%! for k = 1:rows (worked)
+%!   assert (vrx_cdf_rayleigh_Pinv (worked(k, 1), worked(k, 2)), worked(k, 3), -worked(k, 4));
+%! endfor
 %! assert (vrx_cdf_rayleigh_Pinv (0.5, Inf), Inf);
 %! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, 0)), bits (0));
 %! assert (bits (vrx_cdf_rayleigh_Pinv (0.5, -0)), bits (-0));

@@ -80,12 +80,11 @@
 %! assert (bits (vrx_cdf_rayleigh_Qinv (1, sigmas)), bits (zeros (size (sigmas))));
 %! assert (bits (vrx_cdf_rayleigh_Qinv (single (1), sigmas)), bits (zeros (size (sigmas))));
 
-%!test  # the documented values
-%! assert (vrx_cdf_rayleigh_Qinv (0.5, 1), 1.17741002252, -1e-11);
-%! assert (vrx_cdf_rayleigh_Qinv (0.25, 2), 3.33021844463, -1e-11);
-%! assert (vrx_cdf_rayleigh_Qinv (1e-300, 1), 37.1692218885, -1e-11);
-%! assert (vrx_cdf_rayleigh_Qinv (2^-1074, 1), 38.5860096906, -1e-11);
-%! assert (vrx_cdf_rayleigh_Qinv (1e-12, 1), 7.433844377699677, -1e-15);
+%!test  # the documented values: tests/data/worked-values.txt, filled in when staged
+%! worked = @VRX_WORKED_VALUES_Q@;
+%! for k = 1:rows (worked)
+%!   assert (vrx_cdf_rayleigh_Qinv (worked(k, 1), worked(k, 2)), worked(k, 3), -worked(k, 4));
+%! endfor
 %! assert (vrx_cdf_rayleigh_Qinv (0.5, -1), -1.17741002252, -1e-11);
 %! assert (bits (vrx_cdf_rayleigh_Qinv (0.5, -0)), bits (-0));
 %! assert (all (isnan (vrx_cdf_rayleigh_Qinv ([2, -1, -Inf, Inf, NaN], 1))));
