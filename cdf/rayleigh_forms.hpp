@@ -38,6 +38,7 @@
 
 #include <vrx/cdf_rayleigh.h>
 
+#include "rayleigh_common.hpp"
 #include "rayleigh_elementary.hpp"
 
 #include <cstdint>
@@ -49,8 +50,10 @@ using vrx::elementary::to_bits;
 
 enum class Form { kLower, kUpper, kLogLower, kLogUpper };
 
-constexpr double kRoot2 = 0x1.6a09e667f3bcdp+0;  // nearest binary64 to sqrt(2)
-constexpr double kInfinity = __builtin_inf();
+using vrx::detail::kDown;
+using vrx::detail::kInfinity;
+using vrx::detail::kRoot2;
+using vrx::detail::kUp;
 
 // All ones where cond holds, else zero: a lane mask.
 [[gnu::always_inline]] static inline std::uint64_t all(bool cond) {
@@ -84,8 +87,8 @@ constexpr double kInfinity = __builtin_inf();
 // same operations otherwise.
 [[gnu::always_inline]] static inline double scaled(double L, double sigma) {
   const double magnitude = __builtin_fabs(sigma);
-  const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? 0x1p64 : 1.0;
-  const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? 0x1p-64 : 1.0;
+  const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? kUp : 1.0;
+  const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? kDown : 1.0;
   return quantile(L, sigma * in) * out;
 }
 
@@ -180,7 +183,7 @@ static inline double deep(double h, double sigma) {
   int e = 0;
   const double magnitude = __builtin_fabs(sigma);
   if (magnitude > 0.0 && magnitude < 0x1p-1022) {
-    m *= 0x1p64;
+    m *= kUp;
     e = -64;
   }
   if (__builtin_isless(__builtin_fabs(m), kInfinity) != 0 && m != 0.0) {

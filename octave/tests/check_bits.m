@@ -7,12 +7,7 @@
 ## double result of the widened inputs, rounded). Returns the number of
 ## comparisons that failed.
 function failed = check_bits (file, log_file)
-  fid = fopen (file);
-  c = textscan (fid, "%s %s %s %s");
-  fclose (fid);
-  p = hex2num (char (c{1}));
-  s = hex2num (char (c{2}));
-  expected = {hex2num(char (c{3})), hex2num(char (c{4}))};
+  [p, s, expected] = read_table (file);
   names = {"vrx_cdf_rayleigh_Pinv", "vrx_cdf_rayleigh_Qinv"};
   same = @(x, y) (typecast (x, "uint64") == typecast (y, "uint64")) | (isnan (x) & isnan (y));
   failed = 0;
@@ -47,12 +42,7 @@ function failed = check_bits (file, log_file)
       failed += any (bad(:));
     endfor
   endfor
-  fid = fopen (log_file);
-  c = textscan (fid, "%s %s %s %s");
-  fclose (fid);
-  lp = hex2num (char (c{1}));
-  s = hex2num (char (c{2}));
-  expected = {hex2num(char (c{3})), hex2num(char (c{4}))};
+  [lp, s, expected] = read_table (log_file);
   names = {"vrx_cdf_rayleigh_Pinv_log", "vrx_cdf_rayleigh_Qinv_log"};
   for k = 1:2
     f = str2func (names{k});
@@ -66,4 +56,14 @@ function failed = check_bits (file, log_file)
             numel (lp));
     failed += any (bad) || ! isa (got, "single");
   endfor
+endfunction
+
+## The columns of a table of hex bits: the inputs, and the two tails' results.
+function [a, s, expected] = read_table (file)
+  fid = fopen (file);
+  c = textscan (fid, "%s %s %s %s");
+  fclose (fid);
+  a = hex2num (char (c{1}));
+  s = hex2num (char (c{2}));
+  expected = {hex2num(char (c{3})), hex2num(char (c{4}))};
 endfunction
