@@ -30,7 +30,6 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
-#include <math.h>
 #include <stddef.h>
 
 #include "rayleigh_kernels.h"
