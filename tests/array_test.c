@@ -12,6 +12,8 @@
 #include <vrx/cdf_rayleigh_array.h>
 #include <vrx/cdf_rayleigh_log.h>
 
+#include "table.h"
+
 #include <float.h>
 #include <math.h>
 #include <stdint.h>
@@ -71,21 +73,18 @@ typedef void (*kernel_float)(ptrdiff_t, const float*, ptrdiff_t, const float*, p
 
 /* The rows of a table of "input sigma lower upper" bits; their count. */
 static ptrdiff_t read_table(const char* path) {
-  char fields[4][32];
+  double row[4];
   ptrdiff_t n = 0;
   FILE* in = fopen(path, "r");
   if (in == NULL) {
     fprintf(stderr, "cannot read %s\n", path);
     return 0;
   }
-  while (n < ROWS &&
-         fscanf(in, "%31s %31s %31s %31s", fields[0], fields[1], fields[2], fields[3]) == 4) {
-    double* to[4] = {&P[n], &S[n], &want[0][n], &want[1][n]};
-    int k = 0;
-    for (k = 0; k < 4; ++k) {
-      const uint64_t u = (uint64_t)strtoull(fields[k], NULL, 16);
-      memcpy(to[k], &u, sizeof u);
-    }
+  while (n < ROWS && vrx_read_bits_row(in, row)) {
+    P[n] = row[0];
+    S[n] = row[1];
+    want[0][n] = row[2];
+    want[1][n] = row[3];
     pf[n] = (float)P[n];
     sf[n] = (float)S[n];
     ++n;

@@ -274,19 +274,13 @@ static void check_float(const struct tail* t, int mode) {
   }
 }
 
-/* Bits of a hex field of the kernel values' table. */
-static double hex_value(const char* text) { return from_bits((uint64_t)strtoull(text, NULL, 16)); }
-
 /* A table of the kernels' bits, computed once (tests/data/kernel-values.txt
  * for the probability forms, logp-values.txt for the log-probability ones):
  * every target gives them (where double arithmetic is binary64), and x87
  * within 2 ulps. */
 static void check_kernel_values(const char* path, vrx_cdf_rayleigh_kernel lower,
                                 vrx_cdf_rayleigh_kernel upper, long min_rows) {
-  char p_text[32];
-  char s_text[32];
-  char lower_text[32];
-  char upper_text[32];
+  double row[4];
   long rows = 0;
   long differ = 0;
   FILE* in = fopen(path, "r");
@@ -295,10 +289,10 @@ static void check_kernel_values(const char* path, vrx_cdf_rayleigh_kernel lower,
     ++failures;
     return;
   }
-  while (fscanf(in, "%31s %31s %31s %31s", p_text, s_text, lower_text, upper_text) == 4) {
-    const double p = hex_value(p_text);
-    const double sigma = hex_value(s_text);
-    const double want[2] = {hex_value(lower_text), hex_value(upper_text)};
+  while (vrx_read_bits_row(in, row)) {
+    const double p = row[0];
+    const double sigma = row[1];
+    const double want[2] = {row[2], row[3]};
     double got[2] = {0.0, 0.0};
     int k = 0;
     lower(1, &p, 1, &sigma, 1, &got[0], 1);
