@@ -81,14 +81,15 @@ using vrx::detail::kUp;
   return root * scale;
 }
 
-// The closed form for any sigma, scaled as the exported functions scale it:
-// twice the result for sigma / 2 in the top binade (and at infinity), 2^-64
-// times the one for sigma * 2^64 below the normal range (and at zero), the
-// same operations otherwise.
+// The closed form for any sigma, scaled where the exported functions scale
+// it (vrx::detail::is_huge, is_subnormal): twice the result for sigma / 2 in
+// the top binade, 2^-64 times the one for sigma * 2^64 below the normal
+// range, the same operations otherwise.
 [[gnu::always_inline]] static inline double scaled(double L, double sigma) {
-  const double magnitude = __builtin_fabs(sigma);
-  const double in = magnitude >= 0x1p1023 ? 0.5 : magnitude < 0x1p-1022 ? kUp : 1.0;
-  const double out = magnitude >= 0x1p1023 ? 2.0 : magnitude < 0x1p-1022 ? kDown : 1.0;
+  const bool huge = vrx::detail::is_huge(sigma);
+  const bool tiny = vrx::detail::is_subnormal(sigma);
+  const double in = huge ? 0.5 : tiny ? kUp : 1.0;
+  const double out = huge ? 2.0 : tiny ? kDown : 1.0;
   return quantile(L, sigma * in) * out;
 }
 
