@@ -14,21 +14,18 @@ it; before the next run the result is released, and on a cluster the script
 waits until the scheduler has forgotten its keys, so that no run reuses
 another's result.
 
-  scale_out.py --python SITE_DIR [--elements N] [--repeat R] [--docs docs]
+  scale_out.py --python SITE_DIR --json RECORDS [--elements N] [--repeat R]
 
-SITE_DIR holds the built package vrx (build/measure/python/site). With --docs
-it writes docs/scale-out.json and the plot docs/scale-out.png.
+SITE_DIR holds the built package vrx (build/measure/python/site). The
+records (JSON lines, as tools/performance_tables.py reads them) go to
+RECORDS.
 """
 
 import argparse
-import datetime
 import json
 import os
-import platform
 import sys
 import time
-
-from run_bench import cpu_model
 
 CHUNK = 500_000  # elements per block: 200 blocks for 10^8, a few ms each
 
@@ -54,9 +51,6 @@ def subjects(vrx, stats):
         "scipy": lambda p: p.map_blocks(stats.rayleigh.ppf, scale=2.0, dtype="f8"),
         "copy": lambda p: p * 1.0,
     }
-
-
-LABELS = {"vrx": "vrx ufunc", "scipy": "SciPy rayleigh.ppf", "copy": "copy (P * 1.0)"}
 
 
 def time_threads(dask, p, make, threads, repeat):
@@ -102,7 +96,7 @@ def main():
     ap.add_argument("--python", required=True, help="folder holding the built package vrx")
     ap.add_argument("--elements", type=int, default=10**8)
     ap.add_argument("--repeat", type=int, default=3)
-    ap.add_argument("--docs", help="write scale-out.json and scale-out.png here")
+    ap.add_argument("--json", required=True, help="the records' file (JSON lines)")
     args = ap.parse_args()
     sys.path.insert(0, os.path.abspath(args.python))
     import dask
@@ -136,61 +130,14 @@ def main():
         rows.append(row)
         report(row)
 
-    for kind in ("threads", "processes"):
-        one = next(r for r in rows if r["kind"] == kind and r["count"] == 1)
-        for r in (r for r in rows if r["kind"] == kind):
-            for name in make:
-                r[name + "_speedup"] = one[name] / r[name]
-                r[name + "_efficiency"] = r[name + "_speedup"] / r["count"]
-                r[name + "_melem_s"] = n / r[name] / 1e6
-
-    context = {
-        "machine": f"{cpu_model()}, {cores} CPUs, {platform.platform()}",
-        "date": datetime.date.today().isoformat(),
-        "elements": n,
-        "chunk": CHUNK,
-        "dask": dask.__version__,
-        "distributed": distributed.__version__,
-        "numpy": __import__("numpy").__version__,
-        "scipy": __import__("scipy").__version__,
-    }
-    print(f"\n{context['machine']}; {n:.0e} elements in blocks of {CHUNK}; {context['date']}")
-    print("| scheduler | count | vrx s | vrx M/s | vrx speed-up | vrx efficiency "
-          "| SciPy s | SciPy speed-up | copy s | copy speed-up |")
-    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
-    for r in rows:
-        print(f"| {r['kind']} | {r['count']} | {r['vrx']:.3f} | {r['vrx_melem_s']:.0f} "
-              f"| {r['vrx_speedup']:.2f} | {r['vrx_efficiency']:.2f} | {r['scipy']:.3f} "
-              f"| {r['scipy_speedup']:.2f} | {r['copy']:.3f} | {r['copy_speedup']:.2f} |")
-    worst = min(r["vrx_efficiency"] for r in rows)
-    print(f"\nvrx's lowest efficiency: {worst:.2f}")
-
-    if args.docs:
-        with open(os.path.join(args.docs, "scale-out.json"), "w") as f:
-            json.dump({"context": context, "rows": rows}, f, indent=1)
-            f.write("\n")
-        plot(rows, context, os.path.join(args.docs, "scale-out.png"))
-
-
-def plot(rows, context, path):
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
-
-    fig, ax = plt.subplots(figsize=(7, 4.2), dpi=110)
-    top = max(r["count"] for r in rows)
-    ax.plot([1, top], [1, top], color="0.7", linestyle=":", label="linear")
-    for name, color in (("vrx", "C0"), ("scipy", "C1"), ("copy", "0.4")):
-        for kind, style in (("threads", "o-"), ("processes", "s--")):
-            pts = [(r["count"], r[name + "_speedup"]) for r in rows if r["kind"] == kind]
-            ax.plot(*zip(*pts), style, color=color, label=f"{LABELS[name]}, {kind}")
-    ax.set_xlabel("threads (dask threaded scheduler) or worker processes (LocalCluster)")
-    ax.set_ylabel("speed-up over one")
-    ax.set_title(f"Pinv on {context['elements']:.0e} elements, {context['date']}", fontsize=10)
-    ax.grid(alpha=0.3)
-    ax.legend(fontsize=8)
-    fig.tight_layout()
-    fig.savefig(path, metadata={"Software": None})
+    records = [{"table": "run", "front_end": "Python under dask",
+                "versions": f"dask {dask.__version__}, distributed {distributed.__version__}; {n:.0e} elements "
+                            f"in blocks of {CHUNK}, best of {args.repeat}"}]
+    records += [{"table": "scale-out", "scheduler": r["kind"], "count": r["count"], "elements": n,
+                 "vrx": r["vrx"], "scipy": r["scipy"], "copy": r["copy"]} for r in rows]
+    with open(args.json, "w") as f:
+        for r in records:
+            f.write(json.dumps(r) + "\n")
 
 
 if __name__ == "__main__":

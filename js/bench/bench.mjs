@@ -6,18 +6,19 @@
 // the rounds), stdlib-js's Rayleigh quantile (and, for the upper tail, its
 // quantile(1 - q)), and the plain formula with Math.log1p. Each subject in
 // rounds of 10 passes after an untimed one, the rounds of all subjects
-// interleaved, the median round; ratios within this one run. Run it pinned
-// to one CPU (bench/pinned.sh; the js-bench preset does).
+// interleaved, the median round. Then the array calls against the native C
+// loop at 10^6 and 10^7 elements. Writes the records (JSON lines, as
+// tools/performance_tables.py reads them) to RECORDS. Run it pinned to one
+// CPU (bench/pinned.sh; the js-bench preset does).
 //
-//   node bench/bench.mjs [C_CALL] [WASM]
+//   node bench/bench.mjs C_CALL WASM RECORDS
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
-import { cpus } from "node:os";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 
 import quantile from "@stdlib/stats-base-dists-rayleigh-quantile";
 import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
 
-const [cCall, wasmPath] = process.argv.slice(2);
+const [cCall, wasmPath, recordsPath] = process.argv.slice(2);
 const n = 1_000_000;
 const rounds = 9;
 const passes = 10;
@@ -84,26 +85,35 @@ for (let r = 0; r < rounds; ++r) {
   }
 }
 
-console.log(`machine: ${cpus()[0].model}; Node ${process.version}; ${new Date().toISOString().slice(0, 10)}`);
-console.log("\n| tail | subject | ns per element | × stdlib-js | × the C call |\n|---|---|---:|---:|---:|");
+const records = [];
+const version = JSON.parse(readFileSync(new URL("../node_modules/@stdlib/stats-base-dists-rayleigh-quantile/package.json",
+  import.meta.url), "utf8")).version;
+records.push({ table: "run", front_end: "JavaScript",
+  versions: `Node ${process.version}, stdlib-js rayleigh-quantile ${version}; the C loop native, in its own process` });
+const loopCalls = {
+  "vrx, scalar calls": (tail) => `out[i] = cdfRayleigh${tail}(u[i], 2)`,
+  "vrx, the module's loop alone (no copies)": (tail) => `exports.vrx_${tail}_chunk(chunk, 0, 2)`,
+};
 for (const tail of ["Pinv", "Qinv"]) {
   const ns = Object.fromEntries(Object.entries(times[tail]).map(([k, v]) => [k, median(v)]));
-  const stdlib = ns[Object.keys(ns).find((k) => k.startsWith("stdlib"))];
   const c = cTimes[tail].length ? median(cTimes[tail]) : NaN;
-  if (!Number.isNaN(c)) console.log(`| ${tail} | the C call (native) | ${c.toFixed(2)} | ${(c / stdlib).toFixed(3)} | 1.000 |`);
-  for (const [name, t] of Object.entries(ns)) {
-    console.log(`| ${tail} | ${name} | ${t.toFixed(2)} | ${(t / stdlib).toFixed(3)} | ${(t / c).toFixed(3)} |`);
+  for (const [name, call] of Object.entries(loopCalls)) {
+    if (name in ns && !Number.isNaN(c)) {
+      records.push({ table: "loop", front_end: "JavaScript", elements: n, call: call(tail), sigma: "one",
+        vrx: ns[name], c_loop: c });
+    }
   }
   const array = ns["vrx, array call"];
-  console.log(`${tail}: the array call ${(array / stdlib).toFixed(3)}× stdlib-js, ${(array / c).toFixed(3)}× the C call`);
+  for (const name of Object.keys(ns).filter((k) => !k.startsWith("vrx"))) {
+    records.push({ table: "peers", front_end: "JavaScript", tail, peer: name, peer_ns: ns[name],
+      call: `cdfRayleigh${tail}(u, 2, out)`, vrx_ns: array });
+  }
 }
 
 // The array calls against the native C loop over the exported functions
 // (the C_CALL program, run between the rounds), at 10^6 and 10^7 elements,
 // with one sigma and with an array of sigmas (out given: no allocation).
 if (cCall && existsSync(cCall)) {
-  console.log("\n| elements | tail | sigma | vrx array call, ns | native C loop, ns | × the C loop |");
-  console.log("|---:|---|---|---:|---:|---:|");
   for (const size of [1_000_000, 10_000_000]) {
     const p = new Float64Array(size);
     for (let i = 0; i < size; ++i) p[i] = u[i % n];
@@ -129,7 +139,9 @@ if (cCall && existsSync(cCall)) {
     cases.forEach(([tail, sigma], k) => {
       const a = median(ours[k]);
       const b = median(native[sigma === "one" ? tail : `${tail}_array`]);
-      console.log(`| 10^${Math.round(Math.log10(size))} | ${tail} | ${sigma} | ${a.toFixed(2)} | ${b.toFixed(2)} | ${(a / b).toFixed(3)} |`);
+      records.push({ table: "loop", front_end: "JavaScript", elements: size,
+        call: `cdfRayleigh${tail}(p, ${sigma === "one" ? "2" : "s"}, out)`, sigma, vrx: a, c_loop: b });
     });
   }
 }
+writeFileSync(recordsPath, records.map((r) => JSON.stringify(r)).join("\n") + "\n");
