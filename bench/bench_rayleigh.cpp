@@ -10,6 +10,7 @@
 #include "subjects.hpp"
 
 #include <benchmark/benchmark.h>
+#include <boost/version.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     }
     b->Threads(nproc);
   }
+  benchmark::AddCustomContext("boost_version", BOOST_LIB_VERSION);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

@@ -14,21 +14,9 @@ The figures are the result: it judges none of them.
 import argparse
 import json
 import os
-import platform
 import shutil
 import subprocess
 import sys
-
-
-def cpu_model():
-    try:
-        with open("/proc/cpuinfo") as f:
-            for line in f:
-                if line.startswith("model name"):
-                    return line.split(":", 1)[1].strip()
-    except OSError:
-        pass
-    return platform.processor() or "unknown CPU"
 
 
 def run_google_benchmark(path, repetitions, min_time):
@@ -51,10 +39,7 @@ def run_google_benchmark(path, repetitions, min_time):
         if "/threads" in name:  # items_per_second sums all threads
             t = b["threads"]
             ns[name] = {"threads": t, "ns_per_call_per_thread": t * 1e9 / b["items_per_second"]}
-    # The published context names the CPU, not this machine or its paths.
-    context = {k: v for k, v in data["context"].items() if k not in ("host_name", "executable")}
-    context["cpu"] = cpu_model()
-    return context, ns
+    return data["context"].get("boost_version", "").replace("_", "."), ns
 
 
 def instructions(exe):
@@ -70,10 +55,10 @@ def instructions(exe):
     return records
 
 
-def records(context, ns):
+def records(repetitions, boost, ns):
     out = [{"table": "run", "front_end": "C",
-            "versions": f"{context['cpu']}, {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz; "
-                        f"{platform.platform()}; Google Benchmark, median of {context['repetitions']}"}]
+            "versions": f"the library's Release build on the platform's libm; Google Benchmark, the median of "
+                        f"{repetitions} repetitions interleaved at random"}]
     for tail in ("Pinv", "Qinv"):
         for kind in ("throughput", "latency"):
             for dist in ("uniform", "tails"):
@@ -83,7 +68,7 @@ def records(context, ns):
     for tail in ("Pinv", "Qinv"):
         key = f"{{}}/{tail}/throughput/uniform"
         call = f"vrx_cdf_rayleigh_{tail}(p, sigma)"
-        out.append({"table": "peers", "front_end": "C++", "tail": tail, "peer": "Boost.Math 1.74 quantile",
+        out.append({"table": "peers", "front_end": "C++", "tail": tail, "peer": f"Boost.Math {boost} quantile",
                     "peer_ns": ns[key.format("boost")], "call": call, "vrx_ns": ns[key.format("vrx")]})
     for name, v in ns.items():
         if isinstance(v, dict):
@@ -101,9 +86,8 @@ def main():
     args = ap.parse_args()
 
     reps = 3 if args.quick else 9
-    context, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
-    context["repetitions"] = reps
-    out = records(context, ns)
+    boost, ns = run_google_benchmark(args.bench, reps, 0.05 if args.quick else 0.3)
+    out = records(reps, boost, ns)
     if args.instructions and shutil.which("valgrind"):
         out += instructions(args.instructions)
     with open(args.json, "w") as f:
