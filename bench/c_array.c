@@ -6,10 +6,10 @@
  * rounds of passes after an untimed one, the two interleaved, the median
  * round's ns per element. LEVEL (avx512, avx2 or baseline) is the level the
  * array functions are capped at (VRX_ISA); a level the CPU lacks prints
- * nothing. Prints one record per line, as tools/performance_tables.py reads
- * them.
+ * nothing. Appends one record per line, as tools/performance_tables.py
+ * reads them, to RECORDS.
  *
- *   VRX_ISA=LEVEL c_array LEVEL
+ *   VRX_ISA=LEVEL c_array LEVEL RECORDS
  */
 #include <vrx/cdf_rayleigh.h>
 #include <vrx/cdf_rayleigh_array.h>
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     Scalar f;
   } kTails[] = {{"Pinv", vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Pinv},
                 {"Qinv", vrx_cdf_rayleigh_Qinv_array, vrx_cdf_rayleigh_Qinv}};
-  const char* name = argc == 2 ? level_name(argv[1]) : NULL;
+  const char* name = argc == 3 ? level_name(argv[1]) : NULL;
+  FILE* out = NULL;
   const ptrdiff_t most = 10000000;
   double* u = malloc((size_t)most * sizeof *u);
   double* s = malloc((size_t)most * sizeof *s);
@@ -94,11 +95,11 @@ int main(int argc, char** argv) {
   uint64_t state = 88172645463325252u;
   ptrdiff_t n = 0;
   ptrdiff_t i = 0;
-  if (name == NULL || u == NULL || s == NULL || x == NULL) {
+  if (name == NULL || u == NULL || s == NULL || x == NULL || (out = fopen(argv[2], "a")) == NULL) {
     free(x);
     free(s);
     free(u);
-    return name == NULL && argc == 2 ? 0 : 1;
+    return name == NULL && argc == 3 ? 0 : 1;
   }
   for (i = 0; i < most; ++i) { /* xorshift64: uniform on (0, 1) */
     state ^= state << 13;
@@ -122,16 +123,16 @@ int main(int argc, char** argv) {
           ours[r] = round_ns(kTails[t].array, NULL, u, s, ss, x, n, passes);
           loop[r] = round_ns(NULL, kTails[t].f, u, s, ss, x, n, passes);
         }
-        printf(
-            "{\"table\": \"loop\", \"front_end\": \"C\", \"elements\": %ld, \"call\": "
-            "\"vrx_cdf_rayleigh_%s_array\", \"level\": \"%s\", \"sigma\": \"%s\", "
-            "\"vrx\": %.3f, \"c_loop\": %.3f}\n",
-            (long)n, kTails[t].tail, name, ss ? "array" : "one", median(ours), median(loop));
+        fprintf(out,
+                "{\"table\": \"loop\", \"front_end\": \"C\", \"elements\": %ld, \"call\": "
+                "\"vrx_cdf_rayleigh_%s_array\", \"level\": \"%s\", \"sigma\": \"%s\", "
+                "\"vrx\": %.3f, \"c_loop\": %.3f}\n",
+                (long)n, kTails[t].tail, name, ss ? "array" : "one", median(ours), median(loop));
       }
     }
   }
   free(x);
   free(s);
   free(u);
-  return 0;
+  return fclose(out) != 0;
 }

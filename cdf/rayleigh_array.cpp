@@ -263,17 +263,47 @@ const Kernels& kernels() {
 // may still be compiled to an ordered one: a vectorized loop's): a in [0, 1]
 // or -0 (a log-probability: -0, or negative and no NaN, -inf included, or
 // +0), and scale positive, +inf included.
+//
+// For a: its magnitude less the largest one that its sign allows (1 or 0
+// for a probability, 0 or inf for a log-probability) has its sign bit set
+// exactly where a is outside, NaN included; integer steps that vectorize at
+// the baseline level, which has no 64-bit comparison.
 template <Form form>
-[[gnu::always_inline]] inline bool follows(double a, double scale) {
-  using vrx::elementary::to_bits;
+[[gnu::always_inline]] inline std::uint64_t outside(double a) {
   constexpr std::uint64_t kOne = 0x3FF0000000000000;
   constexpr std::uint64_t kInf = 0x7FF0000000000000;
-  constexpr std::uint64_t kSign = 0x8000000000000000;
-  const std::uint64_t u = to_bits(a);
-  const bool domain = form == Form::kLower || form == Form::kUpper
-                          ? u <= kOne || u == kSign
-                          : u == 0 || (u >= kSign && u - kSign <= kInf);
-  return domain && to_bits(scale) - 1U < kInf;
+  const std::uint64_t u = vrx::elementary::to_bits(a);
+  const std::uint64_t negative = u >> 63U;
+  const std::uint64_t largest = form == Form::kLower || form == Form::kUpper
+                                    ? kOne & (negative - 1U)
+                                    : kInf & (0U - negative);
+  return largest - (u & 0x7FFFFFFFFFFFFFFF);
+}
+
+[[gnu::always_inline]] inline bool positive(double scale) {
+  return vrx::elementary::to_bits(scale) - 1U < 0x7FF0000000000000;
+}
+
+template <Form form>
+[[gnu::always_inline]] inline bool follows(double a, double scale) {
+  return (outside<form>(a) >> 63U) == 0 && positive(scale);
+}
+
+// Whether all of a[0], a[as], ... a[(m - 1) * as] are inside, in one pass.
+template <Form form>
+[[gnu::always_inline]] inline bool all_inside(std::ptrdiff_t m, const double* a,
+                                              std::ptrdiff_t as) {
+  std::uint64_t any = 0;
+  if (as == 1) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= outside<form>(a[i]);
+    }
+  } else {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= outside<form>(a[i * as]);
+    }
+  }
+  return (any >> 63U) == 0;
 }
 
 template <Form form>
@@ -288,11 +318,8 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
   bool valid[kBlock];
   for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
     const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
-    bool plain = ls == 0 && ss == 0 && loc[0] == 0.0;
-    for (std::ptrdiff_t i = 0; i < m && plain; ++i) {
-      plain = follows<form>(a[(start + i) * as], scale[0]);
-    }
-    if (plain) {
+    if (ls == 0 && ss == 0 && loc[0] == 0.0 && positive(scale[0]) &&
+        all_inside<form>(m, a + start * as, as)) {
       kernel(m, a + start * as, as, scale, 0, x + start * xs, xs);
       continue;
     }
@@ -311,6 +338,16 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
 }
 
 }  // namespace
+
+// |x| above the infinity's bits is a NaN; the subtraction's sign bit says so
+// without a comparison, so the pass vectorizes at the baseline level.
+extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexcept {
+  std::uint64_t any = 0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    any |= vrx::detail::kInfBits - (vrx::detail::bits(x[i]) & vrx::detail::kAbsMask);
+  }
+  return static_cast<int>(any >> 63U);
+}
 
 // Each function of the list: its array kernels, double and float, its
 // one-element function and its distribution-rule kernel; the

@@ -66,6 +66,11 @@ typedef void (*vrx_cdf_rayleigh_dist_kernel)(ptrdiff_t n, const double* p, ptrdi
                                              ptrdiff_t ss, double* x, ptrdiff_t xs);
 /* NOLINTEND(modernize-use-using) */
 
+/* Whether any of x[0] .. x[n-1] is a NaN, read as bits (no flag), in a
+ * vectorized pass: the bindings' test, after a kernel, for NA among the
+ * arguments, which only a block with a NaN needs looked at again. */
+int vrx_cdf_rayleigh_any_nan(ptrdiff_t n, const double* x) VRX_KERNEL_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

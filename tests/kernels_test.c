@@ -24,6 +24,9 @@
  *   the log-probability forms give the bits of tests/data/logp-values.txt;
  *   the distribution-rule kernels give NaN, raising nothing, outside the
  *     rule, and loc + the kernel's element inside;
+ *   vrx_cdf_rayleigh_any_nan finds a NaN of any sign and payload anywhere in
+ *     an array, and nothing in one of infinities and other doubles, raising
+ *     nothing;
  *
  *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES
  */
@@ -455,6 +458,45 @@ static void check_log_upper_is_qinv(void) {
   }
 }
 
+/* Each NaN at each place of arrays of 0 to 40 elements of every other
+ * class, and none. */
+static void check_any_nan(void) {
+  static const uint64_t kNaNs[] = {0x7FF8000000000000U, 0xFFF8000000000000U, 0x7FF0000000000001U,
+                                   0xFFF4000000000000U, 0x7FFFFFFFFFFFFFFFU};
+  static const double kOthers[] = {0.0,       -0.0,      1.0,      -1.0,    HUGE_VAL,
+                                   -HUGE_VAL, 0x1p-1074, -DBL_MAX, DBL_MAX, 0x1.fffffffffffffp-1};
+  double a[40] = {0.0};
+  ptrdiff_t n = 0;
+  ptrdiff_t i = 0;
+  size_t k = 0;
+  feclearexcept(FE_ALL_EXCEPT);
+  for (n = 0; n <= 40; ++n) {
+    for (i = 0; i < n; ++i) {
+      a[i] = kOthers[(size_t)i % (sizeof kOthers / sizeof *kOthers)];
+    }
+    if (vrx_cdf_rayleigh_any_nan(n, a) != 0) {
+      fprintf(stderr, "any_nan: a NaN found among %ld doubles that are not\n", (long)n);
+      ++failures;
+    }
+    for (i = 0; i < n; ++i) {
+      const double saved = a[i];
+      for (k = 0; k < sizeof kNaNs / sizeof *kNaNs; ++k) {
+        a[i] = from_bits(kNaNs[k]);
+        if (vrx_cdf_rayleigh_any_nan(n, a) != 1) {
+          fprintf(stderr, "any_nan: %016llx at %ld of %ld not found\n",
+                  (unsigned long long)kNaNs[k], (long)i, (long)n);
+          ++failures;
+        }
+      }
+      a[i] = saved;
+    }
+  }
+  if (fetestexcept(FE_ALL_EXCEPT) != 0) {
+    fputs("any_nan raised a flag\n", stderr);
+    ++failures;
+  }
+}
+
 /* lp = +-0 and -inf: the constants whatever sigma is, no flag, errno
  * untouched; lp > 0 and NaN: NaN; the sign of sigma otherwise. */
 static void check_log_boundaries(void) {
@@ -591,6 +633,7 @@ int main(int argc, char** argv) {
               vrx_ulp_bound, vrx_ulp_bound, 500);
   check_kernels(kTails);
   check_rule();
+  check_any_nan();
   check_log_upper_is_qinv();
   check_log_boundaries();
   /* lp in place of p */

@@ -273,8 +273,12 @@ static void expand(vrx_cdf_rayleigh_kernel f, const double* p, const mxArray* pa
 /* The quantiles, then NA wherever an input is NA. */
 static void quantiles(const double* p, const mxArray* pa, const double* s, const mxArray* sa,
                       const size_t* dims, size_t ndims, size_t n, double* x) {
+  const size_t np = mxGetNumberOfElements(pa);
+  const size_t ns = mxGetNumberOfElements(sa);
   expand(VRX_KERNEL, p, pa, s, sa, dims, ndims, n, x);
-  if (any_na(p, mxGetNumberOfElements(pa)) || any_na(s, mxGetNumberOfElements(sa))) {
+  /* NA is a NaN: only an argument with a NaN, which the kernels' pass finds, is read again. */
+  if ((vrx_cdf_rayleigh_any_nan((ptrdiff_t)np, p) && any_na(p, np)) ||
+      (vrx_cdf_rayleigh_any_nan((ptrdiff_t)ns, s) && any_na(s, ns))) {
     expand(mark_na, p, pa, s, sa, dims, ndims, n, x);
   }
 }

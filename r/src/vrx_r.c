@@ -63,26 +63,12 @@ static int finish(double* y, R_xlen_t n, R_xlen_t begin, R_xlen_t end, const dou
   R_xlen_t ix = begin % nx;
   R_xlen_t is = begin % ns;
   if ((nx == n || nx == 1) && (ns == n || ns == 1)) {
-    /* The usual case, in passes that the compiler can vectorize: no NaN
-     * among the arguments or the results. Then nothing is left to do. */
-    int any = 0;
-    if (nx == 1) {
-      any |= x[0] != x[0];
-    } else {
-      for (i = begin; i < end; ++i) {
-        any |= x[i] != x[i];
-      }
-    }
-    if (ns == 1) {
-      any |= s[0] != s[0];
-    } else {
-      for (i = begin; i < end; ++i) {
-        any |= s[i] != s[i];
-      }
-    }
-    for (i = begin; i < end; ++i) {
-      any |= y[i] != y[i];
-    }
+    /* The usual case, in the kernels' vectorized passes: no NaN among the
+     * arguments or the results. Then nothing is left to do. */
+    const R_xlen_t m = end - begin;
+    const int any = (nx == 1 ? ISNAN(x[0]) : vrx_cdf_rayleigh_any_nan(m, x + begin)) ||
+                    (ns == 1 ? ISNAN(s[0]) : vrx_cdf_rayleigh_any_nan(m, s + begin)) ||
+                    vrx_cdf_rayleigh_any_nan(m, y + begin);
     if (!any) {
       return 0;
     }
