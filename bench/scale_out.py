@@ -131,8 +131,8 @@ def main():
         report(row)
 
     records = [{"table": "run", "front_end": "Python under dask",
-                "versions": f"dask {dask.__version__}, distributed {distributed.__version__}; {n:.0e} elements "
-                            f"in blocks of {CHUNK}, best of {args.repeat}"}]
+                "versions": f"dask {dask.__version__}, distributed {distributed.__version__}; {n:,} elements "
+                            f"in blocks of {CHUNK:,}, best of {args.repeat}"}]
     records += [{"table": "scale-out", "scheduler": r["kind"], "count": r["count"], "elements": n,
                  "vrx": r["vrx"], "scipy": r["scipy"], "copy": r["copy"]} for r in rows]
     with open(args.json, "w") as f:

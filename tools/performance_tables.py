@@ -53,8 +53,8 @@ def pick(records, table, **match):
 
 def run_table(data):
     rows = [[r["front_end"], r["versions"]] for r in pick(data["records"], "run")]
-    lines = [f"Machine: {data['machine']}. Run: {data['date']}, `{data['command']}`.", ""]
-    return "\n".join(lines) + markdown(["front end", "ran on"], "ll", rows)
+    return (f"Machine: {data['machine']}. Run: {data['date']}, `{data['command']}`.\n\n"
+            + markdown(["front end", "ran on"], "ll", rows))
 
 
 def call_table(records):

@@ -8,10 +8,11 @@
 // rounds of 10 passes after an untimed one, the rounds of all subjects
 // interleaved, the median round. Then the array calls against the native C
 // loop at 10^6 and 10^7 elements. Writes the records (JSON lines, as
-// tools/performance_tables.py reads them) to RECORDS. Run it pinned to one
-// CPU (bench/pinned.sh; the js-bench preset does).
+// tools/performance_tables.py reads them) to RECORDS, or prints them. Run
+// it pinned to one CPU (bench/pinned.sh; the js-bench preset does); without
+// C_CALL (npm run bench) it times the package against its peers alone.
 //
-//   node bench/bench.mjs C_CALL WASM RECORDS
+//   node bench/bench.mjs [C_CALL [WASM [RECORDS]]]
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 
@@ -144,4 +145,6 @@ if (cCall && existsSync(cCall)) {
     });
   }
 }
-writeFileSync(recordsPath, records.map((r) => JSON.stringify(r)).join("\n") + "\n");
+const lines = records.map((r) => JSON.stringify(r)).join("\n") + "\n";
+if (recordsPath) writeFileSync(recordsPath, lines);
+else process.stdout.write(lines);
