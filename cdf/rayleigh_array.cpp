@@ -255,8 +255,8 @@ const Kernels& kernels() {
 // x[i] = loc[i] + f(a[i], scale[i]) where scale > 0 and a is a probability
 // in [0, 1] (a log-probability in [-inf, 0]), NaN elsewhere and for NaN,
 // raising no flag for those. A block whose elements all follow the rule,
-// with one loc of 0 and one scale, goes to the kernel as it is (loc = 0
-// leaves the bits alone); any other is copied, the elements outside the
+// with one loc of 0, goes to the kernel as it is (loc = 0 leaves the bits
+// alone); any other is copied, the elements outside the
 // rule as a boundary (p = 0, lp = -inf) with scale 1, on which the kernel
 // raises nothing, and finished from the copy.
 // By the bits, which raise no flag whatever the values (a quiet comparison
@@ -264,10 +264,12 @@ const Kernels& kernels() {
 // or -0 (a log-probability: -0, or negative and no NaN, -inf included, or
 // +0), and scale positive, +inf included.
 //
-// For a: its magnitude less the largest one that its sign allows (1 or 0
-// for a probability, 0 or inf for a log-probability) has its sign bit set
-// exactly where a is outside, NaN included; integer steps that vectorize at
-// the baseline level, which has no 64-bit comparison.
+// In integer steps that vectorize at the baseline level, which has no
+// 64-bit comparison, each giving a word whose sign bit is set exactly where
+// the value is outside. For a: its magnitude less the largest one that its
+// sign allows (1 or 0 for a probability, 0 or inf for a log-probability).
+// For scale: w = its bits less 1 (+0 wraps to the top), and the largest w
+// of a positive scale (inf's) less w.
 template <Form form>
 [[gnu::always_inline]] inline std::uint64_t outside(double a) {
   constexpr std::uint64_t kOne = 0x3FF0000000000000;
@@ -280,20 +282,22 @@ template <Form form>
   return largest - (u & 0x7FFFFFFFFFFFFFFF);
 }
 
-[[gnu::always_inline]] inline bool positive(double scale) {
-  return vrx::elementary::to_bits(scale) - 1U < 0x7FF0000000000000;
+[[gnu::always_inline]] inline std::uint64_t not_positive(double scale) {
+  const std::uint64_t w = vrx::elementary::to_bits(scale) - 1U;
+  return w | (0x7FEFFFFFFFFFFFFF - w);
 }
 
 template <Form form>
 [[gnu::always_inline]] inline bool follows(double a, double scale) {
-  return (outside<form>(a) >> 63U) == 0 && positive(scale);
+  return ((outside<form>(a) | not_positive(scale)) >> 63U) == 0;
 }
 
-// Whether all of a[0], a[as], ... a[(m - 1) * as] are inside, in one pass.
+// Whether all of a[0], a[as], ... a[(m - 1) * as] and scale[0], scale[ss],
+// ... follow the rule, in one pass over each.
 template <Form form>
-[[gnu::always_inline]] inline bool all_inside(std::ptrdiff_t m, const double* a,
-                                              std::ptrdiff_t as) {
-  std::uint64_t any = 0;
+[[gnu::always_inline]] inline bool all_follow(std::ptrdiff_t m, const double* a, std::ptrdiff_t as,
+                                              const double* scale, std::ptrdiff_t ss) {
+  std::uint64_t any = not_positive(scale[0]);
   if (as == 1) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       any |= outside<form>(a[i]);
@@ -301,6 +305,15 @@ template <Form form>
   } else {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       any |= outside<form>(a[i * as]);
+    }
+  }
+  if (ss == 1) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= not_positive(scale[i]);
+    }
+  } else if (ss != 0) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= not_positive(scale[i * ss]);
     }
   }
   return (any >> 63U) == 0;
@@ -318,9 +331,9 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
   bool valid[kBlock];
   for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
     const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
-    if (ls == 0 && ss == 0 && loc[0] == 0.0 && positive(scale[0]) &&
-        all_inside<form>(m, a + start * as, as)) {
-      kernel(m, a + start * as, as, scale, 0, x + start * xs, xs);
+    if (ls == 0 && loc[0] == 0.0 &&
+        all_follow<form>(m, a + start * as, as, scale + start * ss, ss)) {
+      kernel(m, a + start * as, as, scale + start * ss, ss, x + start * xs, xs);
       continue;
     }
     for (std::ptrdiff_t i = 0; i < m; ++i) {

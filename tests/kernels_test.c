@@ -552,6 +552,33 @@ static void check_log_boundaries(void) {
  * loc + the kernel's element elsewhere, its very bits where loc is 0; with
  * one loc of 0 and one scale (the kernel in place) and with arrays of both
  * (the copies), at steps 1 and -1. */
+/* With loc 0 and a scale per element: blocks that all follow the rule (which
+ * go to the kernel as they are) beside blocks with one element that does
+ * not, as the probability or as the scale. */
+static void check_rule_blocks(vrx_cdf_rayleigh_dist_kernel rule, vrx_cdf_rayleigh_kernel array,
+                              int log_form) {
+  static const double scales[] = {2.0, 1e-310, 1.7e308, HUGE_VAL};
+  static double a[MAX_INPUTS];
+  static double scale[MAX_INPUTS];
+  const double zero = 0.0;
+  ptrdiff_t i = 0;
+  for (i = 0; i < count; ++i) {
+    const double step = (double)(i % 997);
+    a[i] = i % 1000 == 999 ? (log_form ? 0x1p-1074 : -0x1p-1074)
+                           : (log_form ? -step * 1e-3 : step / 996.0);
+    scale[i] = i % 1500 == 1499 ? -0.0 : scales[i % 4];
+  }
+  rule(count, a, 1, &zero, 0, scale, 1, X, 1);
+  for (i = 0; i < count; ++i) {
+    double f = 0.0;
+    array(1, &a[i], 1, &scale[i], 1, &f, 1);
+    if (i % 1000 == 999 || i % 1500 == 1499 ? !is_nan(X[i]) : bits(X[i]) != bits(f)) {
+      fprintf(stderr, "rule, blocks: (%a, %a) gives %a\n", a[i], scale[i], X[i]);
+      ++failures;
+    }
+  }
+}
+
 static void check_rule(void) {
   static const struct {
     vrx_cdf_rayleigh_dist_kernel rule;
@@ -601,6 +628,7 @@ static void check_rule(void) {
         ++failures;
       }
     }
+    check_rule_blocks(forms[k].rule, forms[k].array, forms[k].log);
   }
 }
 
