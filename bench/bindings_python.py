@@ -3,7 +3,8 @@
 """The NumPy ufuncs and vrx.rayleigh.ppf/isf against the plain C loop over
 the exported functions (bench/c_loop.h), loaded into this process by ctypes:
 10^6 and 10^7 uniform probabilities, with one sigma (2) and with an array of
-sigmas. The C loop allocates its result with np.empty, as the ufunc does;
+sigmas. The C loop allocates its result with np.empty, as the ufunc does
+(both write into one array given as out= where the call names it);
 np.empty's own cost is given beside. Without VRX_ISA, also SciPy, the NumPy
 one-liner and NumPy's own sampling beside vrx's calls. Each subject in
 rounds (one untimed call, then timed ones), the rounds of all subjects
@@ -74,9 +75,11 @@ def loop_records(vrx, loop, n, rounds, calls, at):
     s = np.full(n, 2.0)
     two = np.array([2.0])
 
-    def c(tail, sigma, step):
+    out = np.empty(n)
+
+    def c(tail, sigma, step, into=None):
         def run():
-            x = np.empty(n)
+            x = np.empty(n) if into is None else into
             loop(ord(tail), n, u.ctypes.data, sigma.ctypes.data, step, x.ctypes.data)
             return x
         return run
@@ -86,6 +89,10 @@ def loop_records(vrx, loop, n, rounds, calls, at):
         ("cdf_rayleigh_Pinv(u, s)", "array"): (lambda: vrx.cdf_rayleigh_Pinv(u, s), c("P", s, 1)),
         ("cdf_rayleigh_Qinv(u, 2)", "one"): (lambda: vrx.cdf_rayleigh_Qinv(u, 2.0), c("Q", two, 0)),
         ("cdf_rayleigh_Qinv(u, s)", "array"): (lambda: vrx.cdf_rayleigh_Qinv(u, s), c("Q", s, 1)),
+        ("cdf_rayleigh_Pinv(u, 2, out=x)", "one"): (lambda: vrx.cdf_rayleigh_Pinv(u, 2.0, out=out),
+                                                    c("P", two, 0, out)),
+        ("cdf_rayleigh_Qinv(u, 2, out=x)", "one"): (lambda: vrx.cdf_rayleigh_Qinv(u, 2.0, out=out),
+                                                    c("Q", two, 0, out)),
         ("rayleigh.ppf(u, scale=2)", "one"): (lambda: vrx.rayleigh.ppf(u, scale=2.0), c("P", two, 0)),
         ("rayleigh.isf(u, scale=2)", "one"): (lambda: vrx.rayleigh.isf(u, scale=2.0), c("Q", two, 0)),
     }

@@ -83,6 +83,18 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + (dk * kLn2Lo + c))) - f);
 }
 
+// The same for f = m - 1 of reduce() and c = 0: f is +-0 or |f| >= 2^-53,
+// so no guard is needed, and dk ln2_lo is never -0 where dk is not (so that
+// adding c = +0 changed nothing): the same bits, in fewer steps.
+[[gnu::always_inline]] static inline double log_reduced_exact(double dk, double f) {
+  const double hfsq = 0.5 * f * f;
+  const double s = f / (2.0 + f);
+  const double z = s * s;
+  const double r =
+      z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
+  return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f);
+}
+
 // u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the
 // exponent of u + (1 - sqrt(2)/2) ulps of the mantissa, which carries into
 // the exponent exactly when m >= sqrt(2). Returns m - 1 (exact) and sets dk.
@@ -98,14 +110,14 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
 [[gnu::always_inline]] static inline double log_normal(double q) {
   double dk = 0.0;
   const double f = reduce(q, dk);
-  return log_reduced(dk, f, 0.0);
+  return log_reduced_exact(dk, f);
 }
 
 // log(q) for a subnormal q, scaled by 2^54 first, exactly.
 [[gnu::always_inline]] static inline double log_subnormal(double q) {
   double dk = 0.0;
   const double f = reduce(q * kTwo54, dk);
-  return log_reduced(dk - 54.0, f, 0.0);
+  return log_reduced_exact(dk - 54.0, f);
 }
 
 // log1p(-p) for 0 <= p < 1. Where 1 - p > sqrt(2)/2, f = -p itself, and
