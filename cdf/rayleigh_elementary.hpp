@@ -49,6 +49,14 @@ namespace vrx::elementary {
   return from_bits((to_bits(a) & mask) | (to_bits(b) & ~mask));
 }
 
+// All ones where u < bound, for u and bound below 2^63, else zero: the sign
+// bit of u - bound, in 64-bit integer steps that every vector unit has (SSE2
+// compares no 64-bit words, and a test of the high 32 bits costs the wider
+// units a narrowing).
+[[gnu::always_inline]] static inline std::uint64_t below(std::uint64_t u, std::uint64_t bound) {
+  return 0U - ((u - bound) >> 63U);
+}
+
 constexpr double kLn2Hi = 0x1.62e42feep-1;        // ln 2 to 33 bits
 constexpr double kLn2Lo = 0x1.a39ef35793c76p-33;  // ln 2 - kLn2Hi
 constexpr double kLg1 = 0x1.5555555555593p-1;     // the minimax R(z) = Lg1 z + ... + Lg7 z^7
@@ -73,8 +81,7 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
 // tiny p) the terms past f are below its last bit, and are taken as 0: so
 // f^2 never underflows, which would raise a flag the result does not owe.
 [[gnu::always_inline]] static inline double log_reduced(double dk, double f, double c) {
-  const auto high = static_cast<std::int32_t>((to_bits(f) >> 32) & 0x7FFFFFFF);
-  const double g = blend(0U - static_cast<std::uint64_t>(high >= 0x20B00000), f, 0.0);
+  const double g = blend(~below(to_bits(f) & 0x7FFFFFFFFFFFFFFF, 0x20B0000000000000), f, 0.0);
   const double hfsq = 0.5 * g * g;
   const double s = g / (2.0 + g);
   const double z = s * s;
@@ -130,10 +137,10 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   double dk = 0.0;
   const double fu = reduce(u, dk);
   const double c = (x - (u - 1.0)) / u;
-  // 1 - p > sqrt(2)/2, fdlibm's test on the high word (p >= 0), as a lane
-  // mask: the three values are selected by it, not branched on.
-  const std::uint64_t near =
-      0U - static_cast<std::uint64_t>(static_cast<std::int32_t>(to_bits(p) >> 32) < 0x3FD2BEC4);
+  // 1 - p > sqrt(2)/2, fdlibm's test on the high word (p >= 0) made on all
+  // the bits, as a lane mask: the three values are selected by it, not
+  // branched on.
+  const std::uint64_t near = below(to_bits(p), 0x3FD2BEC400000000);
   return log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
 }
 
@@ -183,9 +190,9 @@ constexpr double kQ5 = -0x1.afdb76e09c32dp-23;
 // the rounding of r = hi - lo lost. Where |x| < 2^-54 the terms past x are
 // below its last bit and are taken as 0, so that x^2 never underflows.
 [[gnu::always_inline]] static inline double expm1_neg(double x) {
-  const auto high = static_cast<std::int32_t>((to_bits(x) >> 32) & 0x7FFFFFFF);
-  const std::uint64_t far = 0U - static_cast<std::uint64_t>(high > 0x3FD62E42);
-  const std::uint64_t tiny = 0U - static_cast<std::uint64_t>(high < 0x3C900000);
+  const std::uint64_t magnitude = to_bits(x) & 0x7FFFFFFFFFFFFFFF;
+  const std::uint64_t far = ~below(magnitude, 0x3FD62E4300000000);
+  const std::uint64_t tiny = below(magnitude, 0x3C90000000000000);
   const double hi = blend(far, x + kLn2Hi, x);
   const double lo = blend(far, -kLn2Lo, 0.0);
   const double r = hi - lo;

@@ -11,8 +11,8 @@
 // sqrt(-L), root * scale. A form gives, for an element (a, sigma):
 //   - common(a, sigma), all ones where the element takes the vectorized path
 //     (a and sigma in the ranges where L needs no special case and sigma
-//     no scaling), by integer comparisons of the high words, which raise no
-//     flag whatever the values;
+//     no scaling), by integer steps on the bits, which raise no flag
+//     whatever the values;
 //   - logarithm(a), L for a common element, free of branches;
 //   - rare(a, sigma), any other element.
 //
@@ -60,18 +60,19 @@ using vrx::detail::kUp;
   return 0U - static_cast<std::uint64_t>(cond);
 }
 
-// The high 32 bits, as a signed integer, and those of |x|.
-[[gnu::always_inline]] static inline std::int32_t high(double x) {
-  return static_cast<std::int32_t>(to_bits(x) >> 32);
-}
-[[gnu::always_inline]] static inline std::int32_t high_magnitude(double x) {
-  return static_cast<std::int32_t>((to_bits(x) >> 32) & 0x7FFFFFFF);
+// All ones where lo <= u < hi (unsigned, hi - lo < 2^63), else zero: with
+// d = u - lo, d < 2^63 and d - (hi - lo) < 0, read from the sign bits, in
+// 64-bit integer steps, as vrx::elementary::below.
+[[gnu::always_inline]] static inline std::uint64_t within(std::uint64_t u, std::uint64_t lo,
+                                                          std::uint64_t hi) {
+  const std::uint64_t d = u - lo;
+  return 0U - ((~d & (d - (hi - lo))) >> 63U);
 }
 
 // sigma normal and below 2^1023, where scale = sigma * sqrt2 needs no scaling.
 [[gnu::always_inline]] static inline std::uint64_t plain_sigma(double sigma) {
-  const std::int32_t hs = high_magnitude(sigma);
-  return all(hs >= 0x00100000) & all(hs < 0x7FE00000);
+  return within(to_bits(sigma) & vrx::detail::kAbsMask, vrx::detail::kMinBits,
+                vrx::detail::kTopBits);
 }
 
 // The closed form in the exported functions' order, given L < 0.
@@ -97,8 +98,7 @@ using vrx::detail::kUp;
 
 // 2^-1022 <= p < 1 and sigma plain.
 [[gnu::always_inline]] static inline std::uint64_t common_probability(double p, double sigma) {
-  const std::int32_t hp = high(p);
-  return all(hp >= 0x00100000) & all(hp < 0x3FF00000) & plain_sigma(sigma);
+  return within(to_bits(p), vrx::detail::kMinBits, vrx::detail::kOneBits) & plain_sigma(sigma);
 }
 
 // Any other element: the contract's value, by the exported function, where
@@ -126,20 +126,20 @@ constexpr double kHalfFloor = -1460.0;             // e^h DBL_MAX sqrt2 < 2^-108
 
 // -708 < lp <= -2^-1022 and sigma plain: e^lp and -expm1(lp) are normal.
 [[gnu::always_inline]] static inline std::uint64_t common_log(double lp, double sigma) {
-  const std::int32_t hl = high_magnitude(lp);
-  return all(high(lp) < 0) & all(hl >= 0x00100000) & all(hl < 0x40862000) & plain_sigma(sigma);
+  return within(to_bits(lp), 0x8010000000000000, 0xC086200000000000) & plain_sigma(sigma);
 }
 
 // lp < 0 finite with |lp| >= 2^-1022, and sigma plain.
 [[gnu::always_inline]] static inline std::uint64_t common_log_upper(double lp, double sigma) {
-  const std::int32_t hl = high_magnitude(lp);
-  return all(high(lp) < 0) & all(hl >= 0x00100000) & all(hl < 0x7FF00000) & plain_sigma(sigma);
+  return within(to_bits(lp), 0x8010000000000000, 0xFFF0000000000000) & plain_sigma(sigma);
 }
 
 // L = log(1 - e^lp) for -708 < lp <= -2^-1022, both branches computed and
-// one chosen by the high word of lp (|lp| below 0x3FE62E42 is lp > -ln2).
+// one chosen by the bits of lp (|lp| below 0x3FE62E42 in the high word is
+// lp > -ln2).
 [[gnu::always_inline]] static inline double log_lower(double lp) {
-  const std::uint64_t near = all(high_magnitude(lp) < 0x3FE62E42);
+  const std::uint64_t near =
+      vrx::elementary::below(to_bits(lp) & vrx::detail::kAbsMask, 0x3FE62E4200000000);
   const double near_p = blend(near, lp, -0.5);  // each branch on an argument in its range
   const double far_p = blend(near, -1.0, lp);
   const double q = -vrx::elementary::expm1_neg(near_p);
