@@ -71,8 +71,13 @@ template <Form form, int sigma_step>
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
                                            double* x) {
-  const bool vector = vrx::forms::kExactStandIn<form> || any_common<form, sigma_step>(m, a, sigma);
-  if (!vector || common_elements<form, sigma_step>(m, a, sigma, x) != 0) {
+  if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {  // none is common
+      x[i] = vrx::forms::rare<form>(a[i], sigma[i * sigma_step]);
+    }
+    return;
+  }
+  if (common_elements<form, sigma_step>(m, a, sigma, x) != 0) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       const double s = sigma[i * sigma_step];
       if (vrx::forms::common<form>(a[i], s) == 0) {
