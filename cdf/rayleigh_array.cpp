@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,16 @@ template <Form form, int sigma_step>
   return any != 0;
 }
 
+// One element, the kernels' bits, without the loop: for the callers of one
+// value at a time. Rounded to binary64 as the loop's store rounds it (the
+// x87 unit returns a wider value otherwise).
+template <Form form>
+double one(double a, double sigma) {
+  return vrx::detail::binary64(vrx::forms::common<form>(a, sigma) != 0
+                                   ? vrx::forms::quantile(vrx::forms::logarithm<form>(a), sigma)
+                                   : vrx::forms::rare<form>(a, sigma));
+}
+
 // x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
 // sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
 // that the loop vectorizes for each): the vectorized loop, then the other
@@ -71,6 +82,16 @@ template <Form form, int sigma_step>
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
                                            double* x) {
+#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 1
+  // The x87 unit keeps doubles wider and rounds them where the compiler
+  // spills them, which differs between two inlined copies of the same
+  // code; it has no vector unit for doubles either. Each element is the
+  // one-element function's, so that a loop and a call agree.
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    x[i] = one<form>(a[i], sigma[i * sigma_step]);
+  }
+  return;
+#endif
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {  // none is common
       x[i] = vrx::forms::rare<form>(a[i], sigma[i * sigma_step]);
@@ -85,16 +106,6 @@ template <Form form, int sigma_step>
       }
     }
   }
-}
-
-// One element, the kernels' bits, without the loop: for the callers of one
-// value at a time. Rounded to binary64 as the loop's store rounds it (the
-// x87 unit returns a wider value otherwise).
-template <Form form>
-double one(double a, double sigma) {
-  return vrx::detail::binary64(vrx::forms::common<form>(a, sigma) != 0
-                                   ? vrx::forms::quantile(vrx::forms::logarithm<form>(a), sigma)
-                                   : vrx::forms::rare<form>(a, sigma));
 }
 
 template <typename T>
