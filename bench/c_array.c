@@ -14,12 +14,12 @@
 #include <vrx/cdf_rayleigh.h>
 #include <vrx/cdf_rayleigh_array.h>
 
+#include "timing.h"
+
 #include <stddef.h>
-#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 enum { kRounds = 7 };
 
@@ -27,27 +27,10 @@ typedef void (*Array)(ptrdiff_t, const double*, ptrdiff_t, const double*, ptrdif
                       ptrdiff_t);
 typedef double (*Scalar)(double, double);
 
-static double now(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
-}
-
-static int compare(const void* a, const void* b) {
-  const double x = *(const double*)a;
-  const double y = *(const double*)b;
-  return (x > y) - (x < y);
-}
-
-static double median(double* v) {
-  qsort(v, kRounds, sizeof v[0], compare);
-  return v[kRounds / 2];
-}
-
 /* One round of PASSES calls of the array function, or of the loop if ARRAY is NULL. */
 static double round_ns(Array array, Scalar f, const double* u, const double* s, ptrdiff_t ss,
                        double* x, ptrdiff_t n, int passes) {
-  const double start = now();
+  const double start = vrx_bench_now();
   int pass = 0;
   for (pass = 0; pass < passes; ++pass) {
     if (array != NULL) {
@@ -59,7 +42,7 @@ static double round_ns(Array array, Scalar f, const double* u, const double* s, 
       }
     }
   }
-  return (now() - start) / ((double)passes * (double)n) * 1e9;
+  return (vrx_bench_now() - start) / ((double)passes * (double)n) * 1e9;
 }
 
 /* The level's name where the CPU has it, else NULL. */
@@ -92,22 +75,14 @@ int main(int argc, char** argv) {
   double* u = malloc((size_t)most * sizeof *u);
   double* s = malloc((size_t)most * sizeof *s);
   double* x = malloc((size_t)most * sizeof *x);
-  uint64_t state = 88172645463325252u;
   ptrdiff_t n = 0;
-  ptrdiff_t i = 0;
   if (name == NULL || u == NULL || s == NULL || x == NULL || (out = fopen(argv[2], "a")) == NULL) {
     free(x);
     free(s);
     free(u);
     return name == NULL && argc == 3 ? 0 : 1;
   }
-  for (i = 0; i < most; ++i) { /* xorshift64: uniform on (0, 1) */
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    u[i] = ((double)(state >> 11) + 0.5) * 0x1p-53;
-    s[i] = 2.0;
-  }
+  vrx_bench_inputs(u, s, most);
   for (n = 1000000; n <= most; n *= 10) {
     const int passes = n < most ? 10 : 2;
     size_t t = 0;
@@ -127,7 +102,8 @@ int main(int argc, char** argv) {
                 "{\"table\": \"loop\", \"front_end\": \"C\", \"elements\": %ld, \"call\": "
                 "\"vrx_cdf_rayleigh_%s_array\", \"level\": \"%s\", \"sigma\": \"%s\", "
                 "\"vrx\": %.3f, \"c_loop\": %.3f}\n",
-                (long)n, kTails[t].tail, name, ss ? "array" : "one", median(ours), median(loop));
+                (long)n, kTails[t].tail, name, ss ? "array" : "one",
+                vrx_bench_median(ours, kRounds), vrx_bench_median(loop, kRounds));
       }
     }
   }

@@ -90,8 +90,7 @@ template <Form form, int sigma_step>
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     x[i] = one<form>(a[i], sigma[i * sigma_step]);
   }
-  return;
-#endif
+#else
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {  // none is common
       x[i] = vrx::forms::rare<form>(a[i], sigma[i * sigma_step]);
@@ -106,6 +105,7 @@ template <Form form, int sigma_step>
       }
     }
   }
+#endif
 }
 
 template <typename T>
@@ -276,16 +276,14 @@ const Kernels& kernels() {
 // rule as a boundary (p = 0, lp = -inf) with scale 1, on which the kernel
 // raises nothing, and finished from the copy.
 // By the bits, which raise no flag whatever the values (a quiet comparison
-// may still be compiled to an ordered one: a vectorized loop's): a in [0, 1]
-// or -0 (a log-probability: -0, or negative and no NaN, -inf included, or
-// +0), and scale positive, +inf included.
+// may still be compiled to an ordered one: a vectorized loop's), in integer
+// steps that vectorize at the baseline level, each giving a word whose sign
+// bit is set exactly where the value is outside: a in [0, 1] or -0 (a
+// log-probability: -0, or negative and no NaN, -inf included, or +0), and
+// scale positive, +inf included.
 //
-// In integer steps that vectorize at the baseline level, which has no
-// 64-bit comparison, each giving a word whose sign bit is set exactly where
-// the value is outside. For a: its magnitude less the largest one that its
-// sign allows (1 or 0 for a probability, 0 or inf for a log-probability).
-// For scale: w = its bits less 1 (+0 wraps to the top), and the largest w
-// of a positive scale (inf's) less w.
+// For a: its magnitude less the largest one that its sign allows (1 or 0
+// for a probability, 0 or inf for a log-probability).
 template <Form form>
 [[gnu::always_inline]] inline std::uint64_t outside(double a) {
   constexpr std::uint64_t kOne = 0x3FF0000000000000;
@@ -298,9 +296,9 @@ template <Form form>
   return largest - (u & 0x7FFFFFFFFFFFFFFF);
 }
 
+// For scale: its bits from those of the least subnormal to those of +inf.
 [[gnu::always_inline]] inline std::uint64_t not_positive(double scale) {
-  const std::uint64_t w = vrx::elementary::to_bits(scale) - 1U;
-  return w | (0x7FEFFFFFFFFFFFFF - w);
+  return ~vrx::elementary::within(vrx::elementary::to_bits(scale), 1, vrx::detail::kInfBits + 1);
 }
 
 template <Form form>
@@ -368,14 +366,15 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
 
 }  // namespace
 
-// |x| above the infinity's bits is a NaN; the subtraction's sign bit says so
-// without a comparison, so the pass vectorizes at the baseline level.
+// A NaN is a magnitude above the infinity's bits, found without a
+// comparison, so that the pass vectorizes at the baseline level.
 extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexcept {
   std::uint64_t any = 0;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
-    any |= vrx::detail::kInfBits - (vrx::detail::bits(x[i]) & vrx::detail::kAbsMask);
+    any |= ~vrx::elementary::below(vrx::elementary::to_bits(x[i]) & vrx::detail::kAbsMask,
+                                   vrx::detail::kInfBits + 1);
   }
-  return static_cast<int>(any >> 63U);
+  return static_cast<int>(any != 0);
 }
 
 // Each function of the list: its array kernels, double and float, its

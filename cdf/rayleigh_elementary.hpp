@@ -57,6 +57,14 @@ namespace vrx::elementary {
   return 0U - ((u - bound) >> 63U);
 }
 
+// All ones where lo <= u < hi (unsigned, hi - lo < 2^63), else zero: with
+// d = u - lo, d < 2^63 and d - (hi - lo) < 0, read from the sign bits.
+[[gnu::always_inline]] static inline std::uint64_t within(std::uint64_t u, std::uint64_t lo,
+                                                          std::uint64_t hi) {
+  const std::uint64_t d = u - lo;
+  return 0U - ((~d & (d - (hi - lo))) >> 63U);
+}
+
 constexpr double kLn2Hi = 0x1.62e42feep-1;        // ln 2 to 33 bits
 constexpr double kLn2Lo = 0x1.a39ef35793c76p-33;  // ln 2 - kLn2Hi
 constexpr double kLg1 = 0x1.5555555555593p-1;     // the minimax R(z) = Lg1 z + ... + Lg7 z^7

@@ -47,6 +47,7 @@ namespace vrx::forms {
 
 using vrx::elementary::blend;
 using vrx::elementary::to_bits;
+using vrx::elementary::within;
 
 enum class Form { kLower, kUpper, kLogLower, kLogUpper };
 
@@ -54,20 +55,6 @@ using vrx::detail::kDown;
 using vrx::detail::kInfinity;
 using vrx::detail::kRoot2;
 using vrx::detail::kUp;
-
-// All ones where cond holds, else zero: a lane mask.
-[[gnu::always_inline]] static inline std::uint64_t all(bool cond) {
-  return 0U - static_cast<std::uint64_t>(cond);
-}
-
-// All ones where lo <= u < hi (unsigned, hi - lo < 2^63), else zero: with
-// d = u - lo, d < 2^63 and d - (hi - lo) < 0, read from the sign bits, in
-// 64-bit integer steps, as vrx::elementary::below.
-[[gnu::always_inline]] static inline std::uint64_t within(std::uint64_t u, std::uint64_t lo,
-                                                          std::uint64_t hi) {
-  const std::uint64_t d = u - lo;
-  return 0U - ((~d & (d - (hi - lo))) >> 63U);
-}
 
 // sigma normal and below 2^1023, where scale = sigma * sqrt2 needs no scaling.
 [[gnu::always_inline]] static inline std::uint64_t plain_sigma(double sigma) {

@@ -170,8 +170,9 @@ def main():
         data = json.load(f)
     with open(args.doc) as f:
         page = f.read()
-    new, seen = rewrite(page, tables(data))
-    missing = [name for name in tables(data) if name not in seen]
+    generated = tables(data)
+    new, seen = rewrite(page, generated)
+    missing = [name for name in generated if name not in seen]
     if missing:
         sys.exit(f"performance_tables: {args.doc} shows no table {', '.join(missing)}")
     if args.check:
