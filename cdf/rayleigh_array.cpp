@@ -34,6 +34,7 @@ namespace {
 using vrx::forms::Form;
 using vrx::forms::kExactStandIn;
 constexpr std::ptrdiff_t kBlock = 256;
+constexpr std::uintptr_t kLine = 64;  // bytes in a cache line
 
 // The vectorized loop: every common element, and a stand-in for the
 // others; returns a mask that is nonzero where there were any.
@@ -48,9 +49,25 @@ template <Form form, int sigma_step>
     const double ai = blend(keep, a[i], vrx::forms::kStandIn<form>);
     const double si = blend(keep, s, 1.0);
     others |= ~keep;
-    x[i] = vrx::forms::quantile(vrx::forms::logarithm<form>(ai), si);
+    x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(ai), si);
   }
   return others;
+}
+
+// Whether every element is common, in one pass over each input.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] inline bool all_common(std::ptrdiff_t m, const double* a,
+                                              const double* sigma) {
+  std::uint64_t any = vrx::forms::odd_sigma(sigma[0]);
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    any |= vrx::forms::uncommon<form>(a[i]);
+  }
+  if constexpr (sigma_step != 0) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= vrx::forms::odd_sigma(sigma[i]);
+    }
+  }
+  return (any >> 63U) == 0;
 }
 
 // Whether any element is common.
@@ -70,15 +87,16 @@ template <Form form, int sigma_step>
 template <Form form>
 double one(double a, double sigma) {
   return vrx::detail::binary64(vrx::forms::common<form>(a, sigma) != 0
-                                   ? vrx::forms::quantile(vrx::forms::logarithm<form>(a), sigma)
+                                   ? vrx::forms::quantile(vrx::forms::minus_log<form>(a), sigma)
                                    : vrx::forms::rare<form>(a, sigma));
 }
 
 // x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
 // sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
-// that the loop vectorizes for each): the vectorized loop, then the other
-// elements one by one. A form without an exact stand-in skips the
-// vectorized loop where no element is common.
+// that the loop vectorizes for each). A block of common elements (the
+// usual one) takes the arithmetic alone; any other the vectorized loop on
+// stand-ins, then the other elements one by one, and a form without an
+// exact stand-in skips that loop where no element is common.
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
                                            double* x) {
@@ -91,6 +109,14 @@ template <Form form, int sigma_step>
     x[i] = one<form>(a[i], sigma[i * sigma_step]);
   }
 #else
+  if (m > 0 && all_common<form, sigma_step>(m, a, sigma)) {
+    const double one_sigma = sigma[0];  // read once: x may not be written over it
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
+                                  sigma_step == 0 ? one_sigma : sigma[i]);
+    }
+    return;
+  }
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {  // none is common
       x[i] = vrx::forms::rare<form>(a[i], sigma[i * sigma_step]);
@@ -142,8 +168,14 @@ template <Form form, typename T>
           std::fill_n(one_sigma, kBlock, *sigma);
         }
       }
-      for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
-        const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
+      // The first block ends where x is aligned to a cache line, so that
+      // no wide store after it straddles two (nor the loads, where p is
+      // aligned as x is, as two arrays from one allocator often are).
+      const std::uintptr_t past = reinterpret_cast<std::uintptr_t>(x) % kLine;  // NOLINT: an offset
+      const auto first =
+          past == 0 ? kBlock : static_cast<std::ptrdiff_t>((kLine - past + 7) / sizeof(double));
+      for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
+        const std::ptrdiff_t m = n - start < block ? n - start : block;
         if (ss == 0 && kExactStandIn<form>) {
           compute<form, 0>(m, p + start, sigma, x + start);
         } else {

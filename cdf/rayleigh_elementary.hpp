@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// vrx's own elementary functions for the array kernels: log(q) for
-// 0 < q <= 1 and log1p(-p) for 0 <= p < 1, and (below) e^x and e^x - 1 for
+// vrx's own elementary functions for the array kernels: -log(q) for
+// 0 < q <= 1 and -log1p(-p) for 0 <= p < 1, and (below) e^x and e^x - 1 for
 // the log-probability quantiles, in plain binary64 additions, multiplications,
 // a division or two and bit operations, with no branch, no table and no call, so
 // that a loop over them vectorizes and gives the same bits on every target
@@ -17,7 +17,9 @@
 // ln2_hi has 33 significant bits (k ln2_hi is exact for |k| < 2^20) and c
 // corrects the rounding of 1 + x in log1p. The method and its constants are
 // the classic ones of fdlibm's log and log1p; the error is below one ulp
-// (docs/accuracy.md derives it).
+// (docs/accuracy.md derives it). The kernels take the root of -log, so each
+// function gives -log, its last subtraction taken the other way round: in
+// round-to-nearest that is the negation, exactly, for one step less.
 //
 // Everything here has internal linkage: the kernels compile these functions
 // once per instruction set (inlined into each), and no out-of-line copy may
@@ -57,12 +59,20 @@ namespace vrx::elementary {
   return 0U - ((u - bound) >> 63U);
 }
 
-// All ones where lo <= u < hi (unsigned, hi - lo < 2^63), else zero: with
-// d = u - lo, d < 2^63 and d - (hi - lo) < 0, read from the sign bits.
+// A word whose sign bit is set exactly where u is outside [lo, hi)
+// (unsigned, hi - lo < 2^63): with d = u - lo, u is inside where d < 2^63
+// and d - (hi - lo) < 0, as the sign bits read. Its other bits are of no
+// meaning, so that words for many elements can be or-ed and read once.
+[[gnu::always_inline]] static inline std::uint64_t outside(std::uint64_t u, std::uint64_t lo,
+                                                           std::uint64_t hi) {
+  const std::uint64_t d = u - lo;
+  return d | ~(d - (hi - lo));
+}
+
+// All ones where lo <= u < hi, else zero.
 [[gnu::always_inline]] static inline std::uint64_t within(std::uint64_t u, std::uint64_t lo,
                                                           std::uint64_t hi) {
-  const std::uint64_t d = u - lo;
-  return 0U - ((~d & (d - (hi - lo))) >> 63U);
+  return (outside(u, lo, hi) >> 63U) - 1U;
 }
 
 constexpr double kLn2Hi = 0x1.62e42feep-1;        // ln 2 to 33 bits
@@ -84,30 +94,30 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return from_bits(kMagicBits + static_cast<std::uint64_t>(k)) - kMagic;
 }
 
-// k ln2_hi + ((f - f^2/2 + s (f^2/2 + R)) + k ln2_lo + c), grouped as fdlibm
-// groups it, for k = 0 and c = 0 too. Where |f| < 2^-500 (only f = -p of a
+// -(k ln2_hi + ((f - f^2/2 + s (f^2/2 + R)) + k ln2_lo + c)), grouped as
+// fdlibm groups it, for k = 0 and c = 0 too. Where |f| < 2^-500 (only f = -p of a
 // tiny p) the terms past f are below its last bit, and are taken as 0: so
 // f^2 never underflows, which would raise a flag the result does not owe.
-[[gnu::always_inline]] static inline double log_reduced(double dk, double f, double c) {
+[[gnu::always_inline]] static inline double minus_log_reduced(double dk, double f, double c) {
   const double g = blend(~below(to_bits(f) & 0x7FFFFFFFFFFFFFFF, 0x20B0000000000000), f, 0.0);
   const double hfsq = 0.5 * g * g;
   const double s = g / (2.0 + g);
   const double z = s * s;
   const double r =
       z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
-  return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + (dk * kLn2Lo + c))) - f);
+  return ((hfsq - (s * (hfsq + r) + (dk * kLn2Lo + c))) - f) - dk * kLn2Hi;
 }
 
 // The same for f = m - 1 of reduce() and c = 0: f is +-0 or |f| >= 2^-53,
 // so no guard is needed, and dk ln2_lo is never -0 where dk is not (so that
 // adding c = +0 changed nothing): the same bits, in fewer steps.
-[[gnu::always_inline]] static inline double log_reduced_exact(double dk, double f) {
+[[gnu::always_inline]] static inline double minus_log_reduced_exact(double dk, double f) {
   const double hfsq = 0.5 * f * f;
   const double s = f / (2.0 + f);
   const double z = s * s;
   const double r =
       z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
-  return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f);
+  return ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f) - dk * kLn2Hi;
 }
 
 // u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the
@@ -121,25 +131,25 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return from_bits(m) - 1.0;
 }
 
-// log(q) for normal q, 2^-1022 <= q <= 1.
-[[gnu::always_inline]] static inline double log_normal(double q) {
+// -log(q) for normal q, 2^-1022 <= q <= 1.
+[[gnu::always_inline]] static inline double minus_log_normal(double q) {
   double dk = 0.0;
   const double f = reduce(q, dk);
-  return log_reduced_exact(dk, f);
+  return minus_log_reduced_exact(dk, f);
 }
 
-// log(q) for a subnormal q, scaled by 2^54 first, exactly.
-[[gnu::always_inline]] static inline double log_subnormal(double q) {
+// -log(q) for a subnormal q, scaled by 2^54 first, exactly.
+[[gnu::always_inline]] static inline double minus_log_subnormal(double q) {
   double dk = 0.0;
   const double f = reduce(q * kTwo54, dk);
-  return log_reduced_exact(dk - 54.0, f);
+  return minus_log_reduced_exact(dk - 54.0, f);
 }
 
-// log1p(-p) for 0 <= p < 1. Where 1 - p > sqrt(2)/2, f = -p itself, and
+// -log1p(-p) for 0 <= p < 1. Where 1 - p > sqrt(2)/2, f = -p itself, and
 // k = c = 0; below, u = 1 - p is reduced, and c = ((-p) - (u - 1)) / u is
 // what the rounding of 1 - p lost, relative to u (zero for p >= 1/2, where
 // 1 - p is exact).
-[[gnu::always_inline]] static inline double log1p_neg(double p) {
+[[gnu::always_inline]] static inline double minus_log1p_neg(double p) {
   const double x = -p;
   const double u = 1.0 + x;
   double dk = 0.0;
@@ -149,7 +159,7 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   // the bits, as a lane mask: the three values are selected by it, not
   // branched on.
   const std::uint64_t near = below(to_bits(p), 0x3FD2BEC400000000);
-  return log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
+  return minus_log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
 }
 
 // e^x and e^x - 1 for the log-probability quantiles, fdlibm's methods in the

@@ -8,12 +8,15 @@
 //     kLogUpper                              L = lp,             lp = log(Q)
 //
 // each in the exported functions' order: scale = sigma * sqrt2, L, the root
-// sqrt(-L), root * scale. A form gives, for an element (a, sigma):
+// sqrt(-L), root * scale (-L itself computed, not L: in round-to-nearest the
+// same value). A form gives, for an element (a, sigma):
 //   - common(a, sigma), all ones where the element takes the vectorized path
 //     (a and sigma in the ranges where L needs no special case and sigma
 //     no scaling), by integer steps on the bits, which raise no flag
-//     whatever the values;
-//   - logarithm(a), L for a common element, free of branches;
+//     whatever the values; uncommon(a) and odd_sigma(sigma), words whose
+//     sign bits are set where a or sigma is outside those ranges, which a
+//     pass over many elements can or together and read once;
+//   - minus_log(a), -L for a common element, free of branches;
 //   - rare(a, sigma), any other element.
 //
 // The log-probability forms take lp = log(P) or lp = log(Q), so that a
@@ -46,8 +49,8 @@
 namespace vrx::forms {
 
 using vrx::elementary::blend;
+using vrx::elementary::outside;
 using vrx::elementary::to_bits;
-using vrx::elementary::within;
 
 enum class Form { kLower, kUpper, kLogLower, kLogUpper };
 
@@ -56,16 +59,17 @@ using vrx::detail::kInfinity;
 using vrx::detail::kRoot2;
 using vrx::detail::kUp;
 
-// sigma normal and below 2^1023, where scale = sigma * sqrt2 needs no scaling.
-[[gnu::always_inline]] static inline std::uint64_t plain_sigma(double sigma) {
-  return within(to_bits(sigma) & vrx::detail::kAbsMask, vrx::detail::kMinBits,
-                vrx::detail::kTopBits);
+// Sign bit set unless sigma is normal and below 2^1023, where
+// scale = sigma * sqrt2 needs no scaling.
+[[gnu::always_inline]] static inline std::uint64_t odd_sigma(double sigma) {
+  return outside(to_bits(sigma) & vrx::detail::kAbsMask, vrx::detail::kMinBits,
+                 vrx::detail::kTopBits);
 }
 
-// The closed form in the exported functions' order, given L < 0.
-[[gnu::always_inline]] static inline double quantile(double L, double sigma) {
+// The closed form in the exported functions' order, given -L > 0.
+[[gnu::always_inline]] static inline double quantile(double minus_L, double sigma) {
   const double scale = sigma * kRoot2;
-  const double root = __builtin_sqrt(__builtin_fabs(L));
+  const double root = __builtin_sqrt(minus_L);
   return root * scale;
 }
 
@@ -73,19 +77,19 @@ using vrx::detail::kUp;
 // it (vrx::detail::is_huge, is_subnormal): twice the result for sigma / 2 in
 // the top binade, 2^-64 times the one for sigma * 2^64 below the normal
 // range, the same operations otherwise.
-[[gnu::always_inline]] static inline double scaled(double L, double sigma) {
+[[gnu::always_inline]] static inline double scaled(double minus_L, double sigma) {
   const bool huge = vrx::detail::is_huge(sigma);
   const bool tiny = vrx::detail::is_subnormal(sigma);
   const double in = huge ? 0.5 : tiny ? kUp : 1.0;
   const double out = huge ? 2.0 : tiny ? kDown : 1.0;
-  return quantile(L, sigma * in) * out;
+  return quantile(minus_L, sigma * in) * out;
 }
 
 // --- The probability forms ---------------------------------------------
 
-// 2^-1022 <= p < 1 and sigma plain.
-[[gnu::always_inline]] static inline std::uint64_t common_probability(double p, double sigma) {
-  return within(to_bits(p), vrx::detail::kMinBits, vrx::detail::kOneBits) & plain_sigma(sigma);
+// Sign bit set unless 2^-1022 <= p < 1.
+[[gnu::always_inline]] static inline std::uint64_t uncommon_probability(double p) {
+  return outside(to_bits(p), vrx::detail::kMinBits, vrx::detail::kOneBits);
 }
 
 // Any other element: the contract's value, by the exported function, where
@@ -100,10 +104,10 @@ static inline double rare_probability(double p, double sigma) {
       !(__builtin_isgreater(magnitude, 0.0) && __builtin_isless(magnitude, kInfinity))) {
     return form == Form::kLower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
   }
-  const double L = form == Form::kLower ? vrx::elementary::log1p_neg(p)
-                   : p < 0x1p-1022      ? vrx::elementary::log_subnormal(p)
-                                        : vrx::elementary::log_normal(p);
-  return scaled(L, sigma);
+  const double minus_L = form == Form::kLower ? vrx::elementary::minus_log1p_neg(p)
+                         : p < 0x1p-1022      ? vrx::elementary::minus_log_subnormal(p)
+                                              : vrx::elementary::minus_log_normal(p);
+  return scaled(minus_L, sigma);
 }
 
 // --- The log-probability forms -------------------------------------------
@@ -111,27 +115,28 @@ static inline double rare_probability(double p, double sigma) {
 constexpr double kLogMin = -0x1.6232bdd7abcd2p+9;  // log(2^-1022): e^lp normal above
 constexpr double kHalfFloor = -1460.0;             // e^h DBL_MAX sqrt2 < 2^-1081 for h below
 
-// -708 < lp <= -2^-1022 and sigma plain: e^lp and -expm1(lp) are normal.
-[[gnu::always_inline]] static inline std::uint64_t common_log(double lp, double sigma) {
-  return within(to_bits(lp), 0x8010000000000000, 0xC086200000000000) & plain_sigma(sigma);
+// Sign bit set unless -708 < lp <= -2^-1022, where e^lp and -expm1(lp)
+// are normal.
+[[gnu::always_inline]] static inline std::uint64_t uncommon_log(double lp) {
+  return outside(to_bits(lp), 0x8010000000000000, 0xC086200000000000);
 }
 
-// lp < 0 finite with |lp| >= 2^-1022, and sigma plain.
-[[gnu::always_inline]] static inline std::uint64_t common_log_upper(double lp, double sigma) {
-  return within(to_bits(lp), 0x8010000000000000, 0xFFF0000000000000) & plain_sigma(sigma);
+// Sign bit set unless lp < 0 is finite with |lp| >= 2^-1022.
+[[gnu::always_inline]] static inline std::uint64_t uncommon_log_upper(double lp) {
+  return outside(to_bits(lp), 0x8010000000000000, 0xFFF0000000000000);
 }
 
-// L = log(1 - e^lp) for -708 < lp <= -2^-1022, both branches computed and
+// -L = -log(1 - e^lp) for -708 < lp <= -2^-1022, both branches computed and
 // one chosen by the bits of lp (|lp| below 0x3FE62E42 in the high word is
 // lp > -ln2).
-[[gnu::always_inline]] static inline double log_lower(double lp) {
+[[gnu::always_inline]] static inline double minus_log_lower(double lp) {
   const std::uint64_t near =
       vrx::elementary::below(to_bits(lp) & vrx::detail::kAbsMask, 0x3FE62E4200000000);
   const double near_p = blend(near, lp, -0.5);  // each branch on an argument in its range
   const double far_p = blend(near, -1.0, lp);
   const double q = -vrx::elementary::expm1_neg(near_p);
   const double p = vrx::elementary::exp_normal(far_p);
-  return blend(near, vrx::elementary::log_normal(q), vrx::elementary::log1p_neg(p));
+  return blend(near, vrx::elementary::minus_log_normal(q), vrx::elementary::minus_log1p_neg(p));
 }
 
 // 2^i for -1022 <= i <= 1023, from its bits.
@@ -196,39 +201,45 @@ static inline double rare_log(double lp, double sigma) {
     return form == Form::kLogLower ? 0.0 : kInfinity;  // P or Q = 0
   }
   if (form == Form::kLogUpper) {
-    return scaled(lp, sigma);
+    return scaled(-lp, sigma);
   }
   if (lp < kLogMin) {
     return deep(0.5 * lp, sigma);  // -L = P, the root e^(lp/2)
   }
-  const double L = lp > -0x1p-1022 ? vrx::elementary::log_subnormal(-lp)  // -expm1(lp) = -lp
-                                   : log_lower(lp);
-  return scaled(L, sigma);
+  const double minus_L = lp > -0x1p-1022
+                             ? vrx::elementary::minus_log_subnormal(-lp)  // -expm1(lp) = -lp
+                             : minus_log_lower(lp);
+  return scaled(minus_L, sigma);
 }
 
 // --- Each form -------------------------------------------------------------
 
 template <Form form>
-[[gnu::always_inline]] static inline std::uint64_t common(double a, double sigma) {
+[[gnu::always_inline]] static inline std::uint64_t uncommon(double a) {
   if constexpr (form == Form::kLower || form == Form::kUpper) {
-    return common_probability(a, sigma);
+    return uncommon_probability(a);
   } else if constexpr (form == Form::kLogLower) {
-    return common_log(a, sigma);
+    return uncommon_log(a);
   } else {
-    return common_log_upper(a, sigma);
+    return uncommon_log_upper(a);
   }
 }
 
 template <Form form>
-[[gnu::always_inline]] static inline double logarithm(double a) {
+[[gnu::always_inline]] static inline std::uint64_t common(double a, double sigma) {
+  return ((uncommon<form>(a) | odd_sigma(sigma)) >> 63U) - 1U;
+}
+
+template <Form form>
+[[gnu::always_inline]] static inline double minus_log(double a) {
   if constexpr (form == Form::kLower) {
-    return vrx::elementary::log1p_neg(a);
+    return vrx::elementary::minus_log1p_neg(a);
   } else if constexpr (form == Form::kUpper) {
-    return vrx::elementary::log_normal(a);
+    return vrx::elementary::minus_log_normal(a);
   } else if constexpr (form == Form::kLogLower) {
-    return log_lower(a);
+    return minus_log_lower(a);
   } else {
-    return a;
+    return -a;
   }
 }
 

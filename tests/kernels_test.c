@@ -234,6 +234,54 @@ static void check_steps(const struct tail* t, int mode) {
   expect_bits("n = 1, past the end", t, mode, 1, P[1], S[1], X[1], -1234.5);
 }
 
+/* Arrays of ordinary elements alone (p in [2^-1022, 1), or lp in
+ * (-700, -2^-1022], and |sigma| normal below 2^1023), which the kernels
+ * take block by block with no element set aside: each element has the
+ * one-element call's bits, starting at every offset within a cache line
+ * (in and out at the same offset, and out one element further), with one
+ * sigma and with an array of them. */
+static void check_ordinary(const struct tail* t, int mode) {
+  static double a[MAX_INPUTS + 8];
+  static double s[MAX_INPUTS + 8];
+  static double x[MAX_INPUTS + 16];
+  static double want[MAX_INPUTS + 8];
+  const int log_form = t->boundaries[1] < 0.0; /* lp = -inf */
+  ptrdiff_t m = 0;
+  ptrdiff_t i = 0;
+  ptrdiff_t offset = 0;
+  ptrdiff_t shift = 0;
+  for (i = 0; i < count; ++i) {
+    const int ordinary_a =
+        log_form ? P[i] > -700.0 && P[i] <= -0x1p-1022 : P[i] >= 0x1p-1022 && P[i] < 1.0;
+    if (ordinary_a && fabs(S[i]) >= 0x1p-1022 && fabs(S[i]) < 0x1p1023) {
+      a[8 + m] = P[i];
+      s[8 + m] = S[i];
+      ++m;
+    }
+  }
+  for (offset = 0; offset < 8; ++offset) {
+    const ptrdiff_t n = m - offset;
+    const double* in = a + 8 + offset;
+    const double* sigma = s + 8 + offset;
+    for (shift = 0; shift < 2; ++shift) {
+      double* out = x + 8 + offset + shift;
+      for (i = 0; i < n; ++i) {
+        want[i] = one(t, in[i], sigma[i]);
+      }
+      t->array(n, in, 1, sigma, 1, out, 1);
+      for (i = 0; i < n; ++i) {
+        expect_bits("ordinary", t, mode, i, in[i], sigma[i], out[i], want[i]);
+      }
+      t->array(n, in, 1, sigma, 0, out, 1);
+      for (i = 0; i < n; ++i) {
+        expect_bits("ordinary, one sigma", t, mode, i, in[i], sigma[0], out[i],
+                    one(t, in[i], sigma[0]));
+      }
+    }
+  }
+  failures += m < 1000;
+}
+
 /* Out at step 0 over p, a running reduction (x = f(x, sigma[i]) in turn),
  * and the elements whose result is fixed: the exported function's bits. */
 static void check_reduction_and_fixed(const struct tail* t, int mode) {
@@ -396,6 +444,7 @@ static void check_kernels(const struct tail* tails) {
     }
     for (t = 0; t < 2; ++t) {
       check_steps(&tails[t], mode);
+      check_ordinary(&tails[t], mode);
       check_reduction_and_fixed(&tails[t], mode);
       if (tails[t].array_float != NULL) {
         check_float(&tails[t], mode);
