@@ -43,8 +43,9 @@ template <Form form, int sigma_step>
                                                             const double* sigma, double* x) {
   using vrx::elementary::blend;
   std::uint64_t others = 0;
+  const double one_sigma = sigma[0];  // read once: x may not be written over it
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    const double s = sigma[i * sigma_step];
+    const double s = sigma_step == 0 ? one_sigma : sigma[i];
     const std::uint64_t keep = vrx::forms::common<form>(a[i], s);
     const double ai = blend(keep, a[i], vrx::forms::kStandIn<form>);
     const double si = blend(keep, s, 1.0);
@@ -58,7 +59,9 @@ template <Form form, int sigma_step>
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline bool all_common(std::ptrdiff_t m, const double* a,
                                               const double* sigma) {
-  std::uint64_t any = vrx::forms::odd_sigma(sigma[0]);
+  // (sigma[0] read here and again in the loop below would be a value the
+  // vectorizer of some compilers finds carried out of that loop.)
+  std::uint64_t any = sigma_step == 0 ? vrx::forms::odd_sigma(sigma[0]) : 0;
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     any |= vrx::forms::uncommon<form>(a[i]);
   }
