@@ -43,7 +43,7 @@ template <Form form, int sigma_step>
                                                             const double* sigma, double* x) {
   using vrx::elementary::blend;
   std::uint64_t others = 0;
-  const double one_sigma = sigma[0];  // read once: x may not be written over it
+  const double one_sigma = sigma[0];  // read once: the compiler cannot tell x from it
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     const double s = sigma_step == 0 ? one_sigma : sigma[i];
     const std::uint64_t keep = vrx::forms::common<form>(a[i], s);
@@ -59,8 +59,9 @@ template <Form form, int sigma_step>
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline bool all_common(std::ptrdiff_t m, const double* a,
                                               const double* sigma) {
-  // (sigma[0] read here and again in the loop below would be a value the
-  // vectorizer of some compilers finds carried out of that loop.)
+  // sigma[0] is read here only for one sigma: read again by the loop over
+  // an array of them, clang takes it for a value carried out of that loop,
+  // and leaves the loop scalar.
   std::uint64_t any = sigma_step == 0 ? vrx::forms::odd_sigma(sigma[0]) : 0;
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     any |= vrx::forms::uncommon<form>(a[i]);
@@ -113,7 +114,7 @@ template <Form form, int sigma_step>
   }
 #else
   if (m > 0 && all_common<form, sigma_step>(m, a, sigma)) {
-    const double one_sigma = sigma[0];  // read once: x may not be written over it
+    const double one_sigma = sigma[0];  // read once, as above
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
                                   sigma_step == 0 ? one_sigma : sigma[i]);
