@@ -131,9 +131,10 @@ void check_value(const Call& c) {
   const double one = c.log_p ? vrx_ulp_bound_log_true : vrx_ulp_bound_true;
   const double bound = c.mode == FE_TONEAREST ? one : 2 * one;
   if (std::fabs(exact) > static_cast<long double>(DBL_MAX)) {
-    // Infinity, or a finite result within the bound of a quantile just past
-    // DBL_MAX (rounded inward by a directed mode, or by the error itself).
-    if (std::fabs(c.got) != HUGE_VAL && !(ulps(c.got, exact) <= bound)) {
+    // Infinity, DBL_MAX (an overflow rounded inward by a directed mode), or
+    // a finite result within the bound of a quantile just past DBL_MAX.
+    if (std::fabs(c.got) != HUGE_VAL && std::fabs(c.got) != DBL_MAX &&
+        !(ulps(c.got, exact) <= bound)) {
       fail("wrong overflow", c);
     }
   } else if (std::isinf(c.got) && std::fabs(exact) < 0x1.ffffffffffff0p1023L) {
