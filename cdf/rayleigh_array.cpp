@@ -113,7 +113,7 @@ template <Form form, int sigma_step>
     x[i] = one<form>(a[i], sigma[i * sigma_step]);
   }
 #else
-  if (m > 0 && all_common<form, sigma_step>(m, a, sigma)) {
+  if (all_common<form, sigma_step>(m, a, sigma)) {
     const double one_sigma = sigma[0];  // read once, as above
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
@@ -177,7 +177,9 @@ template <Form form, typename T>
       // aligned as x is, as two arrays from one allocator often are).
       const std::uintptr_t past = reinterpret_cast<std::uintptr_t>(x) % kLine;  // NOLINT: an offset
       const auto first =
-          past == 0 ? kBlock : static_cast<std::ptrdiff_t>((kLine - past + 7) / sizeof(double));
+          past == 0
+              ? kBlock
+              : static_cast<std::ptrdiff_t>((kLine - past + sizeof(double) - 1) / sizeof(double));
       for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
         const std::ptrdiff_t m = n - start < block ? n - start : block;
         if (ss == 0 && kExactStandIn<form>) {
@@ -321,7 +323,7 @@ const Kernels& kernels() {
 // For a: its magnitude less the largest one that its sign allows (1 or 0
 // for a probability, 0 or inf for a log-probability).
 template <Form form>
-[[gnu::always_inline]] inline std::uint64_t outside(double a) {
+[[gnu::always_inline]] inline std::uint64_t outside_domain(double a) {
   constexpr std::uint64_t kOne = 0x3FF0000000000000;
   constexpr std::uint64_t kInf = 0x7FF0000000000000;
   const std::uint64_t u = vrx::elementary::to_bits(a);
@@ -334,12 +336,12 @@ template <Form form>
 
 // For scale: its bits from those of the least subnormal to those of +inf.
 [[gnu::always_inline]] inline std::uint64_t not_positive(double scale) {
-  return ~vrx::elementary::within(vrx::elementary::to_bits(scale), 1, vrx::detail::kInfBits + 1);
+  return vrx::elementary::outside(vrx::elementary::to_bits(scale), 1, vrx::detail::kInfBits + 1);
 }
 
 template <Form form>
 [[gnu::always_inline]] inline bool follows(double a, double scale) {
-  return ((outside<form>(a) | not_positive(scale)) >> 63U) == 0;
+  return ((outside_domain<form>(a) | not_positive(scale)) >> 63U) == 0;
 }
 
 // Whether all of a[0], a[as], ... a[(m - 1) * as] and scale[0], scale[ss],
@@ -350,11 +352,11 @@ template <Form form>
   std::uint64_t any = not_positive(scale[0]);
   if (as == 1) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      any |= outside<form>(a[i]);
+      any |= outside_domain<form>(a[i]);
     }
   } else {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      any |= outside<form>(a[i * as]);
+      any |= outside_domain<form>(a[i * as]);
     }
   }
   if (ss == 1) {

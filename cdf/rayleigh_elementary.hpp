@@ -69,12 +69,6 @@ namespace vrx::elementary {
   return d | ~(d - (hi - lo));
 }
 
-// All ones where lo <= u < hi, else zero.
-[[gnu::always_inline]] static inline std::uint64_t within(std::uint64_t u, std::uint64_t lo,
-                                                          std::uint64_t hi) {
-  return (outside(u, lo, hi) >> 63U) - 1U;
-}
-
 constexpr double kLn2Hi = 0x1.62e42feep-1;        // ln 2 to 33 bits
 constexpr double kLn2Lo = 0x1.a39ef35793c76p-33;  // ln 2 - kLn2Hi
 constexpr double kLg1 = 0x1.5555555555593p-1;     // the minimax R(z) = Lg1 z + ... + Lg7 z^7
@@ -94,30 +88,34 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return from_bits(kMagicBits + static_cast<std::uint64_t>(k)) - kMagic;
 }
 
+// The terms past f: s (f^2/2 + R(s^2)), with s = f / (2 + f), and f^2/2.
+[[gnu::always_inline]] static inline double series(double f, double& hfsq) {
+  hfsq = 0.5 * f * f;
+  const double s = f / (2.0 + f);
+  const double z = s * s;
+  const double r =
+      z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
+  return s * (hfsq + r);
+}
+
 // -(k ln2_hi + ((f - f^2/2 + s (f^2/2 + R)) + k ln2_lo + c)), grouped as
 // fdlibm groups it, for k = 0 and c = 0 too. Where |f| < 2^-500 (only f = -p of a
 // tiny p) the terms past f are below its last bit, and are taken as 0: so
 // f^2 never underflows, which would raise a flag the result does not owe.
 [[gnu::always_inline]] static inline double minus_log_reduced(double dk, double f, double c) {
   const double g = blend(~below(to_bits(f) & 0x7FFFFFFFFFFFFFFF, 0x20B0000000000000), f, 0.0);
-  const double hfsq = 0.5 * g * g;
-  const double s = g / (2.0 + g);
-  const double z = s * s;
-  const double r =
-      z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
-  return ((hfsq - (s * (hfsq + r) + (dk * kLn2Lo + c))) - f) - dk * kLn2Hi;
+  double hfsq = 0.0;
+  const double terms = series(g, hfsq);
+  return ((hfsq - (terms + (dk * kLn2Lo + c))) - f) - dk * kLn2Hi;
 }
 
 // The same for f = m - 1 of reduce() and c = 0: f is +-0 or |f| >= 2^-53,
 // so no guard is needed, and dk ln2_lo is never -0 where dk is not (so that
 // adding c = +0 changed nothing): the same bits, in fewer steps.
 [[gnu::always_inline]] static inline double minus_log_reduced_exact(double dk, double f) {
-  const double hfsq = 0.5 * f * f;
-  const double s = f / (2.0 + f);
-  const double z = s * s;
-  const double r =
-      z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
-  return ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f) - dk * kLn2Hi;
+  double hfsq = 0.0;
+  const double terms = series(f, hfsq);
+  return ((hfsq - (terms + dk * kLn2Lo)) - f) - dk * kLn2Hi;
 }
 
 // u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the

@@ -87,11 +87,6 @@ using vrx::detail::kUp;
 
 // --- The probability forms ---------------------------------------------
 
-// Sign bit set unless 2^-1022 <= p < 1.
-[[gnu::always_inline]] static inline std::uint64_t uncommon_probability(double p) {
-  return outside(to_bits(p), vrx::detail::kMinBits, vrx::detail::kOneBits);
-}
-
 // Any other element: the contract's value, by the exported function, where
 // p is outside (0, 1) or NaN or sigma is +-0, infinite or NaN (so that its
 // bits, flags and errno are the function's); otherwise the kernels'
@@ -114,17 +109,6 @@ static inline double rare_probability(double p, double sigma) {
 
 constexpr double kLogMin = -0x1.6232bdd7abcd2p+9;  // log(2^-1022): e^lp normal above
 constexpr double kHalfFloor = -1460.0;             // e^h DBL_MAX sqrt2 < 2^-1081 for h below
-
-// Sign bit set unless -708 < lp <= -2^-1022, where e^lp and -expm1(lp)
-// are normal.
-[[gnu::always_inline]] static inline std::uint64_t uncommon_log(double lp) {
-  return outside(to_bits(lp), 0x8010000000000000, 0xC086200000000000);
-}
-
-// Sign bit set unless lp < 0 is finite with |lp| >= 2^-1022.
-[[gnu::always_inline]] static inline std::uint64_t uncommon_log_upper(double lp) {
-  return outside(to_bits(lp), 0x8010000000000000, 0xFFF0000000000000);
-}
 
 // -L = -log(1 - e^lp) for -708 < lp <= -2^-1022, both branches computed and
 // one chosen by the bits of lp (|lp| below 0x3FE62E42 in the high word is
@@ -214,14 +198,17 @@ static inline double rare_log(double lp, double sigma) {
 
 // --- Each form -------------------------------------------------------------
 
+// Sign bit set unless a is in the form's common range.
 template <Form form>
 [[gnu::always_inline]] static inline std::uint64_t uncommon(double a) {
   if constexpr (form == Form::kLower || form == Form::kUpper) {
-    return uncommon_probability(a);
+    return outside(to_bits(a), vrx::detail::kMinBits, vrx::detail::kOneBits);  // 2^-1022 <= p < 1
   } else if constexpr (form == Form::kLogLower) {
-    return uncommon_log(a);
+    // -708 < lp <= -2^-1022, where e^lp and -expm1(lp) are normal
+    return outside(to_bits(a), 0x8010000000000000, 0xC086200000000000);
   } else {
-    return uncommon_log_upper(a);
+    // lp < 0 finite with |lp| >= 2^-1022
+    return outside(to_bits(a), 0x8010000000000000, 0xFFF0000000000000);
   }
 }
 
