@@ -204,21 +204,28 @@ double measure(Tail tail, Input in, bool kernel = false) {
   return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in, kernel));
 }
 
+// The domain's inputs in a fixed number of parts, each from its own seed,
+// which the threads share out: the same inputs and the same figures
+// whatever the number of threads.
 Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bool keep) {
-  std::vector<Stats> parts(static_cast<std::size_t>(threads));
+  constexpr long kParts = 64;
+  std::vector<Stats> parts(kParts);
   std::vector<std::thread> pool;
-  pool.reserve(parts.size());
-  for (std::size_t t = 0; t < parts.size(); ++t) {
+  pool.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
-      std::mt19937_64 rng(0x5eed0000U + 1000U * index + t);
-      const long begin = count * static_cast<long>(t) / threads;
-      const long end = count * static_cast<long>(t + 1) / threads;
-      for (long i = begin; i < end; ++i) {
-        Input in = d.generate(rng);
-        while (d.normal_results && !std::isnormal(evaluate(d.tail, in, d.kernel))) {
-          in = d.generate(rng);
+      for (long part = t; part < kParts; part += threads) {
+        std::mt19937_64 rng(0x5eed0000U + 1000U * index + static_cast<std::size_t>(part));
+        const long begin = count * part / kParts;
+        const long end = count * (part + 1) / kParts;
+        for (long i = begin; i < end; ++i) {
+          Input in = d.generate(rng);
+          while (d.normal_results && !std::isnormal(evaluate(d.tail, in, d.kernel))) {
+            in = d.generate(rng);
+          }
+          parts[static_cast<std::size_t>(part)].add(in, measure(d.tail, in, d.kernel),
+                                                    keep && i % 64 == 0);
         }
-        parts[t].add(in, measure(d.tail, in, d.kernel), keep && i % 64 == 0);
       }
     });
   }
