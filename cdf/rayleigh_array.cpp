@@ -31,6 +31,16 @@
 
 namespace {
 
+// The x87 unit keeps doubles wider and rounds them where the compiler
+// spills them, which differs between two inlined copies of the same code;
+// it has no vector unit for doubles either. There each element is the
+// one-element function's, so that a loop and a call agree.
+#if FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1
+constexpr bool kVector = true;
+#else
+constexpr bool kVector = false;
+#endif
+
 using vrx::forms::Form;
 using vrx::forms::kExactStandIn;
 constexpr std::ptrdiff_t kBlock = 256;
@@ -55,23 +65,41 @@ template <Form form, int sigma_step>
   return others;
 }
 
+// The test of sigma for a block: common, and positive as well under the
+// distribution's rule.
+template <bool rule>
+[[gnu::always_inline]] inline std::uint64_t odd(double sigma) {
+  return rule ? vrx::forms::odd_scale(sigma) : vrx::forms::odd_sigma(sigma);
+}
+
 // Whether every element is common, in one pass over each input.
-template <Form form, int sigma_step>
+template <Form form, int sigma_step, bool rule = false>
 [[gnu::always_inline]] inline bool all_common(std::ptrdiff_t m, const double* a,
                                               const double* sigma) {
   // sigma[0] is read here only for one sigma: read again by the loop over
   // an array of them, clang takes it for a value carried out of that loop,
   // and leaves the loop scalar.
-  std::uint64_t any = sigma_step == 0 ? vrx::forms::odd_sigma(sigma[0]) : 0;
+  std::uint64_t any = sigma_step == 0 ? odd<rule>(sigma[0]) : 0;
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     any |= vrx::forms::uncommon<form>(a[i]);
   }
   if constexpr (sigma_step != 0) {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      any |= vrx::forms::odd_sigma(sigma[i]);
+      any |= odd<rule>(sigma[i]);
     }
   }
   return (any >> 63U) == 0;
+}
+
+// The arithmetic alone, for a block of common elements.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] inline void plain(std::ptrdiff_t m, const double* a, const double* sigma,
+                                         double* x) {
+  const double one_sigma = sigma[0];  // read once, as in common_elements
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
+                                sigma_step == 0 ? one_sigma : sigma[i]);
+  }
 }
 
 // Whether any element is common.
@@ -95,30 +123,36 @@ double one(double a, double sigma) {
                                    : vrx::forms::rare<form>(a, sigma));
 }
 
+template <Form form, int sigma_step>
+void follow(std::ptrdiff_t m, const double* a, const double* sigma, double* x);
+
 // x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
 // sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
 // that the loop vectorizes for each). A block of common elements (the
 // usual one) takes the arithmetic alone; any other the vectorized loop on
 // stand-ins, then the other elements one by one, and a form without an
-// exact stand-in skips that loop where no element is common.
-template <Form form, int sigma_step>
+// exact stand-in skips that loop where no element is common. Under the
+// distribution's rule, a block of common elements with positive sigma
+// takes the arithmetic alone, and any other follow().
+template <Form form, int sigma_step, bool rule = false>
 [[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
                                            double* x) {
-#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 1
-  // The x87 unit keeps doubles wider and rounds them where the compiler
-  // spills them, which differs between two inlined copies of the same
-  // code; it has no vector unit for doubles either. Each element is the
-  // one-element function's, so that a loop and a call agree.
-  for (std::ptrdiff_t i = 0; i < m; ++i) {
-    x[i] = one<form>(a[i], sigma[i * sigma_step]);
-  }
-#else
-  if (all_common<form, sigma_step>(m, a, sigma)) {
-    const double one_sigma = sigma[0];  // read once, as above
-    for (std::ptrdiff_t i = 0; i < m; ++i) {
-      x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
-                                  sigma_step == 0 ? one_sigma : sigma[i]);
+  if constexpr (rule) {
+    if (kVector && all_common<form, sigma_step, true>(m, a, sigma)) {
+      plain<form, sigma_step>(m, a, sigma, x);
+    } else {
+      follow<form, sigma_step>(m, a, sigma, x);
     }
+    return;
+  }
+  if constexpr (!kVector) {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      x[i] = one<form>(a[i], sigma[i * sigma_step]);
+    }
+    return;
+  }
+  if (all_common<form, sigma_step>(m, a, sigma)) {
+    plain<form, sigma_step>(m, a, sigma, x);
     return;
   }
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
@@ -135,12 +169,15 @@ template <Form form, int sigma_step>
       }
     }
   }
-#endif
 }
 
 template <typename T>
 using Strided = void (*)(std::ptrdiff_t, const T*, std::ptrdiff_t, const T*, std::ptrdiff_t, T*,
                          std::ptrdiff_t);
+
+// The distribution's rule's kernels: x = loc + f(a, scale).
+using Rule = void (*)(std::ptrdiff_t, const double*, std::ptrdiff_t, const double*, std::ptrdiff_t,
+                      const double*, std::ptrdiff_t, double*, std::ptrdiff_t);
 
 // Whether [a, a + n) and [b, b + m) (in elements of T) share no byte.
 template <typename T>
@@ -150,6 +187,37 @@ template <typename T>
   const auto lo_b = reinterpret_cast<std::uintptr_t>(b);  // NOLINT
   return lo_a + static_cast<std::uintptr_t>(n) * sizeof(T) <= lo_b ||
          lo_b + static_cast<std::uintptr_t>(m) * sizeof(T) <= lo_a;
+}
+
+// x[i] = f(p[i], sigma[i * ss]) on contiguous arrays that x does not
+// overlap, sigma's step 0 or 1, a block at a time, under the distribution's
+// rule or not.
+template <Form form, bool rule>
+[[gnu::always_inline]] inline void contiguous(std::ptrdiff_t n, const double* p,
+                                              const double* sigma, std::ptrdiff_t ss, double* x) {
+  // GCC leaves the lower log-probability form's loop over one sigma
+  // scalar: that sigma goes in a block of its own.
+  double one_sigma[kExactStandIn<form> ? 1 : kBlock];
+  if constexpr (!kExactStandIn<form>) {
+    if (ss == 0 && n > 0) {
+      std::fill_n(one_sigma, kBlock, *sigma);
+    }
+  }
+  // The first block ends where x is aligned to a cache line, so that
+  // no wide store after it straddles two (nor the loads, where p is
+  // aligned as x is, as two arrays from one allocator often are).
+  const std::uintptr_t past = reinterpret_cast<std::uintptr_t>(x) % kLine;  // NOLINT: an offset
+  const auto first =
+      past == 0 ? kBlock
+                : static_cast<std::ptrdiff_t>((kLine - past + sizeof(double) - 1) / sizeof(double));
+  for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
+    const std::ptrdiff_t m = n - start < block ? n - start : block;
+    if (ss == 0 && kExactStandIn<form>) {
+      compute<form, 0, rule>(m, p + start, sigma, x + start);
+    } else {
+      compute<form, 1, rule>(m, p + start, ss == 0 ? one_sigma : sigma + start, x + start);
+    }
+  }
 }
 
 // x[i * xs] = f(p[i * ps], sigma[i * ss]) for any element type T that
@@ -164,30 +232,7 @@ template <Form form, typename T>
   if constexpr (std::is_same_v<T, double>) {
     if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) && apart(x, n, p, n) &&
         apart(x, n, sigma, ss == 0 ? 1 : n)) {
-      // GCC leaves the lower log-probability form's loop over one sigma
-      // scalar: that sigma goes in a block of its own.
-      double one_sigma[kExactStandIn<form> ? 1 : kBlock];
-      if constexpr (!kExactStandIn<form>) {
-        if (ss == 0 && n > 0) {
-          std::fill_n(one_sigma, kBlock, *sigma);
-        }
-      }
-      // The first block ends where x is aligned to a cache line, so that
-      // no wide store after it straddles two (nor the loads, where p is
-      // aligned as x is, as two arrays from one allocator often are).
-      const std::uintptr_t past = reinterpret_cast<std::uintptr_t>(x) % kLine;  // NOLINT: an offset
-      const auto first =
-          past == 0
-              ? kBlock
-              : static_cast<std::ptrdiff_t>((kLine - past + sizeof(double) - 1) / sizeof(double));
-      for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
-        const std::ptrdiff_t m = n - start < block ? n - start : block;
-        if (ss == 0 && kExactStandIn<form>) {
-          compute<form, 0>(m, p + start, sigma, x + start);
-        } else {
-          compute<form, 1>(m, p + start, ss == 0 ? one_sigma : sigma + start, x + start);
-        }
-      }
+      contiguous<form, false>(n, p, sigma, ss, x);
       return;
     }
   }
@@ -206,103 +251,6 @@ template <Form form, typename T>
       x[(start + i) * xs] = static_cast<T>(out[i]);
     }
   }
-}
-
-// The loops at each instruction-set level: the same source, compiled for
-// each by a target attribute (run and what it calls are inlined into each).
-struct Baseline {
-  template <Form form, typename T>
-  static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps, const T* sigma,
-                   std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
-    run<form>(n, p, ps, sigma, ss, x, xs);
-  }
-};
-
-#if defined(__x86_64__) && defined(__GNUC__)
-struct Avx2 {
-  template <Form form, typename T>
-  __attribute__((target("avx2"))) static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
-                                                   const T* sigma, std::ptrdiff_t ss, T* x,
-                                                   std::ptrdiff_t xs) {
-    run<form>(n, p, ps, sigma, ss, x, xs);
-  }
-};
-
-struct Avx512 {
-  template <Form form, typename T>
-  __attribute__((target("avx512f,avx512dq"))) static void loop(std::ptrdiff_t n, const T* p,
-                                                               std::ptrdiff_t ps, const T* sigma,
-                                                               std::ptrdiff_t ss, T* x,
-                                                               std::ptrdiff_t xs) {
-    run<form>(n, p, ps, sigma, ss, x, xs);
-  }
-};
-#endif
-
-// The list of functions (rayleigh_functions.def) is expanded by macros, its
-// rows' one form of use: NOLINTBEGIN(cppcoreguidelines-macro-usage)
-
-// The form of a row of cdf/rayleigh_functions.def.
-#define VRX_FORM_lower_probability Form::kLower
-#define VRX_FORM_upper_probability Form::kUpper
-#define VRX_FORM_lower_log_probability Form::kLogLower
-#define VRX_FORM_upper_log_probability Form::kLogUpper
-#define VRX_FORM(tail, argument) VRX_FORM_##tail##_##argument
-
-// Each function's index in the list.
-enum Index {
-#define VRX_FUNCTION(name, js, tail, argument) k##name,
-#include "rayleigh_functions.def"
-#undef VRX_FUNCTION
-  kFunctions
-};
-
-// Every function's loops at one level, double and float.
-struct Kernels {
-  Strided<double> array[kFunctions];
-  Strided<float> array_float[kFunctions];
-};
-
-template <typename Level>
-constexpr Kernels at() {
-  return Kernels{{
-#define VRX_FUNCTION(name, js, tail, argument) \
-  Level::template loop<VRX_FORM(tail, argument), double>,
-#include "rayleigh_functions.def"
-#undef VRX_FUNCTION
-                 },
-                 {
-#define VRX_FUNCTION(name, js, tail, argument) \
-  Level::template loop<VRX_FORM(tail, argument), float>,
-#include "rayleigh_functions.def"
-#undef VRX_FUNCTION
-                 }};
-}
-
-// The widest level the CPU has, no wider than VRX_ISA names. Chosen at the
-// first call and kept; threads that race to choose choose alike.
-const Kernels& kernels() {
-#if defined(__x86_64__) && defined(__GNUC__)
-  static constexpr Kernels kLevels[] = {at<Baseline>(), at<Avx2>(), at<Avx512>()};
-  static std::atomic<int> chosen{-1};
-  int level = chosen.load(std::memory_order_relaxed);
-  if (level < 0) {
-    const char* cap = std::getenv("VRX_ISA");  // NOLINT(concurrency-mt-unsafe): read, not set
-    const int most = cap == nullptr                      ? 2
-                     : std::strcmp(cap, "avx2") == 0     ? 1
-                     : std::strcmp(cap, "baseline") == 0 ? 0
-                                                         : 2;
-    __builtin_cpu_init();
-    level = most >= 2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 2
-            : most >= 1 && __builtin_cpu_supports("avx2")                                        ? 1
-                                                          : 0;
-    chosen.store(level, std::memory_order_relaxed);
-  }
-  return kLevels[level];
-#else
-  static constexpr Kernels kBaseline = at<Baseline>();
-  return kBaseline;
-#endif
 }
 
 // The distribution's rule, as SciPy's and R's quantile functions have it:
@@ -371,12 +319,21 @@ template <Form form>
   return (any >> 63U) == 0;
 }
 
+// The boundary that stands in for an element outside the rule.
 template <Form form>
-void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std::ptrdiff_t as,
-                  const double* loc, std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss,
-                  double* x, std::ptrdiff_t xs) {
-  constexpr double kStandIn =
-      form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
+constexpr double kRuleStandIn =
+    form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
+
+template <Form form, Strided<double> kernel>
+[[gnu::always_inline]] inline void distribution(std::ptrdiff_t n, const double* a,
+                                                std::ptrdiff_t as, const double* loc,
+                                                std::ptrdiff_t ls, const double* scale,
+                                                std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) {
+  if (ls == 0 && loc[0] == 0.0 && as == 1 && xs == 1 && (ss == 0 || ss == 1) && apart(x, n, a, n) &&
+      apart(x, n, scale, ss == 0 ? 1 : n)) {
+    contiguous<form, true>(n, a, scale, ss, x);
+    return;
+  }
   double in_a[kBlock];
   double in_s[kBlock];
   double out[kBlock];
@@ -392,7 +349,7 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
       const double ai = a[(start + i) * as];
       const double si = scale[(start + i) * ss];
       valid[i] = follows<form>(ai, si);
-      in_a[i] = valid[i] ? ai : kStandIn;
+      in_a[i] = valid[i] ? ai : kRuleStandIn<form>;
       in_s[i] = valid[i] ? si : 1.0;
     }
     kernel(m, in_a, 1, in_s, 1, out, 1);
@@ -400,6 +357,150 @@ void distribution(Strided<double> kernel, std::ptrdiff_t n, const double* a, std
       x[(start + i) * xs] = valid[i] ? loc[(start + i) * ls] + out[i] : __builtin_nan("");
     }
   }
+}
+
+// A block under the rule that is not all common, as distribution() does
+// any block, loc being 0.
+template <Form form, int sigma_step>
+void follow(std::ptrdiff_t m, const double* a, const double* sigma, double* x) {
+  double in_a[kBlock];
+  double in_s[kBlock];
+  bool valid[kBlock];
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    const double si = sigma[i * sigma_step];
+    valid[i] = follows<form>(a[i], si);
+    in_a[i] = valid[i] ? a[i] : kRuleStandIn<form>;
+    in_s[i] = valid[i] ? si : 1.0;
+  }
+  compute<form, 1>(m, in_a, in_s, x);
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    if (!valid[i]) {
+      x[i] = __builtin_nan("");
+    }
+  }
+}
+
+// The loops at each instruction-set level: the same source, compiled for
+// each by a target attribute (run and what it calls are inlined into each).
+struct Baseline {
+  template <Form form, typename T>
+  static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps, const T* sigma,
+                   std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
+  template <Form form>
+  static void rule(std::ptrdiff_t n, const double* a, std::ptrdiff_t as, const double* loc,
+                   std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss, double* x,
+                   std::ptrdiff_t xs) {
+    distribution<form, loop<form, double>>(n, a, as, loc, ls, scale, ss, x, xs);
+  }
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+struct Avx2 {
+  template <Form form, typename T>
+  __attribute__((target("avx2"))) static void loop(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
+                                                   const T* sigma, std::ptrdiff_t ss, T* x,
+                                                   std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
+  template <Form form>
+  __attribute__((target("avx2"))) static void rule(std::ptrdiff_t n, const double* a,
+                                                   std::ptrdiff_t as, const double* loc,
+                                                   std::ptrdiff_t ls, const double* scale,
+                                                   std::ptrdiff_t ss, double* x,
+                                                   std::ptrdiff_t xs) {
+    distribution<form, loop<form, double>>(n, a, as, loc, ls, scale, ss, x, xs);
+  }
+};
+
+struct Avx512 {
+  template <Form form, typename T>
+  __attribute__((target("avx512f,avx512dq"))) static void loop(std::ptrdiff_t n, const T* p,
+                                                               std::ptrdiff_t ps, const T* sigma,
+                                                               std::ptrdiff_t ss, T* x,
+                                                               std::ptrdiff_t xs) {
+    run<form>(n, p, ps, sigma, ss, x, xs);
+  }
+  template <Form form>
+  __attribute__((target("avx512f,avx512dq"))) static void rule(
+      std::ptrdiff_t n, const double* a, std::ptrdiff_t as, const double* loc, std::ptrdiff_t ls,
+      const double* scale, std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) {
+    distribution<form, loop<form, double>>(n, a, as, loc, ls, scale, ss, x, xs);
+  }
+};
+#endif
+
+// The list of functions (rayleigh_functions.def) is expanded by macros, its
+// rows' one form of use: NOLINTBEGIN(cppcoreguidelines-macro-usage)
+
+// The form of a row of cdf/rayleigh_functions.def.
+#define VRX_FORM_lower_probability Form::kLower
+#define VRX_FORM_upper_probability Form::kUpper
+#define VRX_FORM_lower_log_probability Form::kLogLower
+#define VRX_FORM_upper_log_probability Form::kLogUpper
+#define VRX_FORM(tail, argument) VRX_FORM_##tail##_##argument
+
+// Each function's index in the list.
+enum Index {
+#define VRX_FUNCTION(name, js, tail, argument) k##name,
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
+  kFunctions
+};
+
+// Every function's loops at one level, double and float.
+struct Kernels {
+  Strided<double> array[kFunctions];
+  Strided<float> array_float[kFunctions];
+  Rule rule[kFunctions];
+};
+
+template <typename Level>
+constexpr Kernels at() {
+  return Kernels{{
+#define VRX_FUNCTION(name, js, tail, argument) \
+  Level::template loop<VRX_FORM(tail, argument), double>,
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
+                 },
+                 {
+#define VRX_FUNCTION(name, js, tail, argument) \
+  Level::template loop<VRX_FORM(tail, argument), float>,
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
+                 },
+                 {
+#define VRX_FUNCTION(name, js, tail, argument) Level::template rule<VRX_FORM(tail, argument)>,
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
+                 }};
+}
+
+// The widest level the CPU has, no wider than VRX_ISA names. Chosen at the
+// first call and kept; threads that race to choose choose alike.
+const Kernels& kernels() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static constexpr Kernels kLevels[] = {at<Baseline>(), at<Avx2>(), at<Avx512>()};
+  static std::atomic<int> chosen{-1};
+  int level = chosen.load(std::memory_order_relaxed);
+  if (level < 0) {
+    const char* cap = std::getenv("VRX_ISA");  // NOLINT(concurrency-mt-unsafe): read, not set
+    const int most = cap == nullptr                      ? 2
+                     : std::strcmp(cap, "avx2") == 0     ? 1
+                     : std::strcmp(cap, "baseline") == 0 ? 0
+                                                         : 2;
+    __builtin_cpu_init();
+    level = most >= 2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 2
+            : most >= 1 && __builtin_cpu_supports("avx2")                                        ? 1
+                                                          : 0;
+    chosen.store(level, std::memory_order_relaxed);
+  }
+  return kLevels[level];
+#else
+  static constexpr Kernels kBaseline = at<Baseline>();
+  return kBaseline;
+#endif
 }
 
 }  // namespace
@@ -455,8 +556,7 @@ extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexc
                                            const double* loc, std::ptrdiff_t ls,                   \
                                            const double* scale, std::ptrdiff_t ss, double* x,      \
                                            std::ptrdiff_t xs) noexcept {                           \
-    distribution<VRX_FORM(tail, argument)>(kernels().array[k##name], n, p, ps, loc, ls, scale, ss, \
-                                           x, xs);                                                 \
+    kernels().rule[k##name](n, p, ps, loc, ls, scale, ss, x, xs);                                  \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

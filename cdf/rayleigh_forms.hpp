@@ -66,6 +66,12 @@ using vrx::detail::kUp;
                  vrx::detail::kTopBits);
 }
 
+// The same, and set for a negative sigma too: a scale that the
+// distribution's rule lets through to the vectorized path.
+[[gnu::always_inline]] static inline std::uint64_t odd_scale(double sigma) {
+  return outside(to_bits(sigma), vrx::detail::kMinBits, vrx::detail::kTopBits);
+}
+
 // The closed form in the exported functions' order, given -L > 0.
 [[gnu::always_inline]] static inline double quantile(double minus_L, double sigma) {
   const double scale = sigma * kRoot2;

@@ -71,6 +71,14 @@ typedef void (*vrx_cdf_rayleigh_dist_kernel)(ptrdiff_t n, const double* p, ptrdi
  * arguments, which only a block with a NaN needs looked at again. */
 int vrx_cdf_rayleigh_any_nan(ptrdiff_t n, const double* x) VRX_KERNEL_NOEXCEPT;
 
+/* A result that a binding has just allocated and is about to fill, of the
+ * given size in bytes: where the system has transparent huge pages (Linux),
+ * the whole 2 MB pages within it, when it spans 4 MB or more, are advised as
+ * huge pages, as NumPy advises its own arrays. A fresh 4 KB page costs a
+ * fault of a few microseconds, several times the kernels' cost of filling
+ * it. Only a hint: the memory, and what it holds, are as before. */
+void vrx_cdf_rayleigh_advise_result(void* x, size_t bytes) VRX_KERNEL_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -27,6 +27,9 @@
  *   vrx_cdf_rayleigh_any_nan finds a NaN of any sign and payload anywhere in
  *     an array, and nothing in one of infinities and other doubles, raising
  *     nothing;
+ *   vrx_cdf_rayleigh_advise_result advises the whole 2 MB pages within a
+ *     result of 4 MB or more as huge pages, and not the bytes before them
+ *     (x86-64 Linux, where /proc/self/smaps shows it);
  *
  *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES
  */
@@ -601,23 +604,30 @@ static void check_log_boundaries(void) {
  * loc + the kernel's element elsewhere, its very bits where loc is 0; with
  * one loc of 0 and one scale (the kernel in place) and with arrays of both
  * (the copies), at steps 1 and -1. */
-/* With loc 0 and a scale per element: blocks that all follow the rule (which
- * go to the kernel as they are) beside blocks with one element that does
- * not, as the probability or as the scale. */
+/* With loc 0, contiguous, with a scale per element and with one scale:
+ * blocks that all follow the rule (which take the kernel's arithmetic alone)
+ * beside blocks with one element that does not, as the probability or as
+ * the scale (-0, or a negative one that is otherwise common), or with a
+ * scale that the kernel scales; no flag raised. */
 static void check_rule_blocks(vrx_cdf_rayleigh_dist_kernel rule, vrx_cdf_rayleigh_kernel array,
                               int log_form) {
   static const double scales[] = {2.0, 1e-310, 1.7e308, HUGE_VAL};
+  static const double one_scales[] = {2.0, 1e-310, -2.0};
   static double a[MAX_INPUTS];
   static double scale[MAX_INPUTS];
   const double zero = 0.0;
   ptrdiff_t i = 0;
+  size_t k = 0;
+  int flags = 0;
   for (i = 0; i < count; ++i) {
     const double step = (double)(i % 997);
     a[i] = i % 1000 == 999 ? (log_form ? 0x1p-1074 : -0x1p-1074)
                            : (log_form ? -step * 1e-3 : step / 996.0);
-    scale[i] = i % 1500 == 1499 ? -0.0 : scales[i % 4];
+    scale[i] = i % 1500 == 1499 ? (i % 3000 == 1499 ? -0.0 : -2.0) : scales[i % 4];
   }
+  feclearexcept(FE_ALL_EXCEPT);
   rule(count, a, 1, &zero, 0, scale, 1, X, 1);
+  flags |= fetestexcept(FE_INVALID | FE_DIVBYZERO);
   for (i = 0; i < count; ++i) {
     double f = 0.0;
     array(1, &a[i], 1, &scale[i], 1, &f, 1);
@@ -625,6 +635,23 @@ static void check_rule_blocks(vrx_cdf_rayleigh_dist_kernel rule, vrx_cdf_rayleig
       fprintf(stderr, "rule, blocks: (%a, %a) gives %a\n", a[i], scale[i], X[i]);
       ++failures;
     }
+  }
+  for (k = 0; k < sizeof one_scales / sizeof *one_scales; ++k) {
+    feclearexcept(FE_ALL_EXCEPT);
+    rule(count, a, 1, &zero, 0, &one_scales[k], 0, X, 1);
+    flags |= fetestexcept(FE_INVALID | FE_DIVBYZERO);
+    for (i = 0; i < count; ++i) {
+      double f = 0.0;
+      array(1, &a[i], 1, &one_scales[k], 1, &f, 1);
+      if (i % 1000 == 999 || one_scales[k] < 0.0 ? !is_nan(X[i]) : bits(X[i]) != bits(f)) {
+        fprintf(stderr, "rule, blocks, one scale: (%a, %a) gives %a\n", a[i], one_scales[k], X[i]);
+        ++failures;
+      }
+    }
+  }
+  if (flags != 0) {
+    fputs("rule, blocks: a flag was raised\n", stderr);
+    ++failures;
   }
 }
 
@@ -693,6 +720,57 @@ static void to_log_probabilities(void) {
   }
 }
 
+#if defined(__linux__) && defined(__x86_64__)
+/* Whether the mapping that holds address is advised as huge pages ("hg"
+ * among its VmFlags in /proc/self/smaps), or -1 where that cannot be read. */
+static int advised_huge(uintptr_t address) {
+  char line[512];
+  int inside = 0;
+  int found = -1;
+  FILE* smaps = fopen("/proc/self/smaps", "r");
+  if (smaps == NULL) {
+    return -1;
+  }
+  while (found < 0 && fgets(line, sizeof line, smaps) != NULL) {
+    unsigned long lo = 0;
+    unsigned long hi = 0;
+    if (strncmp(line, "VmFlags:", 8) == 0) {
+      if (inside) {
+        found = strstr(line, " hg") != NULL;
+      }
+    } else if (sscanf(line, "%lx-%lx ", &lo, &hi) == 2) {
+      inside = address >= lo && address < hi;
+    }
+  }
+  fclose(smaps);
+  return found;
+}
+
+static void check_advise(void) {
+  const uintptr_t huge = (uintptr_t)1 << 21;
+  const size_t bytes = 5 * (size_t)huge;
+  char* x = (char*)malloc(bytes);
+  char* first = NULL;
+  if (x == NULL || advised_huge((uintptr_t)x) < 0) {
+    free(x);
+    return;
+  }
+  first = x + (huge - (uintptr_t)x % huge) % huge;
+  vrx_cdf_rayleigh_advise_result(x, bytes);
+  if (advised_huge((uintptr_t)first) != 1 || advised_huge((uintptr_t)first + 3 * huge - 1) != 1) {
+    fputs("advise_result: the whole huge pages of a result are not advised\n", stderr);
+    ++failures;
+  }
+  if (first != x && advised_huge((uintptr_t)x) != 0) {
+    fputs("advise_result: advised the bytes before the first whole huge page\n", stderr);
+    ++failures;
+  }
+  free(x);
+}
+#else
+static void check_advise(void) {}
+#endif
+
 int main(int argc, char** argv) {
   if (argc != 5) {
     fputs(
@@ -711,6 +789,7 @@ int main(int argc, char** argv) {
   check_kernels(kTails);
   check_rule();
   check_any_nan();
+  check_advise();
   check_log_upper_is_qinv();
   check_log_boundaries();
   /* lp in place of p */

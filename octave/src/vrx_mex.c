@@ -319,10 +319,14 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     const double* p = doubles(p_in, mxGetNumberOfElements(p_in));
     const double* s = doubles(s_in, mxGetNumberOfElements(s_in));
     if (!single) {
-      quantiles(p, p_in, s, s_in, dims, ndims, n, mxGetPr(plhs[0]));
+      double* x = mxGetPr(plhs[0]);
+      vrx_cdf_rayleigh_advise_result(x, n * sizeof *x);
+      quantiles(p, p_in, s, s_in, dims, ndims, n, x);
     } else {
       double* x = (double*)mxMalloc(n * sizeof *x);
       float* y = (float*)mxGetData(plhs[0]);
+      vrx_cdf_rayleigh_advise_result(x, n * sizeof *x);
+      vrx_cdf_rayleigh_advise_result(y, n * sizeof *y);
       quantiles(p, p_in, s, s_in, dims, ndims, n, x);
       for (k = 0; k < n; ++k) {
         y[k] = (float)x[k];

@@ -127,6 +127,7 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f) {
   PROTECT(p = coerceVector(p, REALSXP));
   PROTECT(sigma = coerceVector(sigma, REALSXP));
   PROTECT(result = allocVector(REALSXP, n));
+  vrx_cdf_rayleigh_advise_result(REAL(result), (size_t)n * sizeof(double));
   if (fill(f, REAL(result), n, REAL_RO(p), np, REAL_RO(sigma), ns)) {
     warning("NaNs produced");
   }
