@@ -114,6 +114,7 @@ def peers(vrx, n, rounds, calls):
     from scipy.stats import rayleigh
 
     u = np.random.default_rng(1).random(n)
+    x = np.empty(n)
     gen = np.random.default_rng(3)
     pairs = [
         ("Pinv", "SciPy rayleigh.ppf", lambda: rayleigh.ppf(u, scale=2.0),
@@ -126,6 +127,9 @@ def peers(vrx, n, rounds, calls):
          "cdf_rayleigh_Qinv(u, 2)", lambda: vrx.cdf_rayleigh_Qinv(u, 2.0)),
         ("Pinv", "NumPy sampling, rng.rayleigh(2, n)", lambda: gen.rayleigh(2.0, n),
          "cdf_rayleigh_Pinv(rng.random(n), 2)", lambda: vrx.cdf_rayleigh_Pinv(gen.random(n), 2.0)),
+        ("Pinv", "NumPy sampling, rng.rayleigh(2, n)", lambda: gen.rayleigh(2.0, n),
+         "cdf_rayleigh_Pinv(rng.random(n, out=x), 2, out=x)",
+         lambda: vrx.cdf_rayleigh_Pinv(gen.random(n, out=x), 2.0, out=x)),
     ]
     ns = [([], []) for _ in pairs]
     for _ in range(rounds):

@@ -365,16 +365,15 @@ template <Form form, int sigma_step>
 void follow(std::ptrdiff_t m, const double* a, const double* sigma, double* x) {
   double in_a[kBlock];
   double in_s[kBlock];
-  bool valid[kBlock];
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     const double si = sigma[i * sigma_step];
-    valid[i] = follows<form>(a[i], si);
-    in_a[i] = valid[i] ? a[i] : kRuleStandIn<form>;
-    in_s[i] = valid[i] ? si : 1.0;
+    const bool valid = follows<form>(a[i], si);
+    in_a[i] = valid ? a[i] : kRuleStandIn<form>;
+    in_s[i] = valid ? si : 1.0;
   }
   compute<form, 1>(m, in_a, in_s, x);
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    if (!valid[i]) {
+    if (!follows<form>(a[i], sigma[i * sigma_step])) {
       x[i] = __builtin_nan("");
     }
   }
