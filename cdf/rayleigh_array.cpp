@@ -256,11 +256,13 @@ template <Form form, typename T>
 // The distribution's rule, as SciPy's and R's quantile functions have it:
 // x[i] = loc[i] + f(a[i], scale[i]) where scale > 0 and a is a probability
 // in [0, 1] (a log-probability in [-inf, 0]), NaN elsewhere and for NaN,
-// raising no flag for those. A block whose elements all follow the rule,
-// with one loc of 0, goes to the kernel as it is (loc = 0 leaves the bits
-// alone); any other is copied, the elements outside the
+// raising no flag for those. With one loc of 0 (which leaves the bits
+// alone), contiguous arrays go a block at a time as the kernels' do, a
+// block of common elements with positive scales taking the arithmetic
+// alone; elsewhere a block whose elements all follow the rule goes to the
+// kernel as it is. Any other block is copied, the elements outside the
 // rule as a boundary (p = 0, lp = -inf) with scale 1, on which the kernel
-// raises nothing, and finished from the copy.
+// raises nothing, and finished from the copy (follow()).
 // By the bits, which raise no flag whatever the values (a quiet comparison
 // may still be compiled to an ordered one: a vectorized loop's), in integer
 // steps that vectorize at the baseline level, each giving a word whose sign
