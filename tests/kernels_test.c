@@ -732,13 +732,14 @@ static int advised_huge(uintptr_t address) {
     return -1;
   }
   while (found < 0 && fgets(line, sizeof line, smaps) != NULL) {
-    unsigned long lo = 0;
-    unsigned long hi = 0;
+    char* end = NULL;
+    const unsigned long lo = strtoul(line, &end, 16);
     if (strncmp(line, "VmFlags:", 8) == 0) {
       if (inside) {
         found = strstr(line, " hg") != NULL;
       }
-    } else if (sscanf(line, "%lx-%lx ", &lo, &hi) == 2) {
+    } else if (end != line && *end == '-') { /* a mapping's first line: lo-hi ... */
+      const unsigned long hi = strtoul(end + 1, NULL, 16);
       inside = address >= lo && address < hi;
     }
   }
