@@ -123,8 +123,11 @@ double one(double a, double sigma) {
                                    : vrx::forms::rare<form>(a, sigma));
 }
 
-template <Form form, int sigma_step>
-void follow(std::ptrdiff_t m, const double* a, const double* sigma, double* x);
+template <Form form>
+void follow(std::ptrdiff_t m, const double* a, std::ptrdiff_t as, const double* loc,
+            std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss, double* x,
+            std::ptrdiff_t xs);
+constexpr double kNoLoc = 0.0;
 
 // x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
 // sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
@@ -141,7 +144,7 @@ template <Form form, int sigma_step, bool rule = false>
     if (kVector && all_common<form, sigma_step, true>(m, a, sigma)) {
       plain<form, sigma_step>(m, a, sigma, x);
     } else {
-      follow<form, sigma_step>(m, a, sigma, x);
+      follow<form>(m, a, 1, &kNoLoc, 0, sigma, sigma_step, x, 1);
     }
     return;
   }
@@ -336,48 +339,38 @@ template <Form form, Strided<double> kernel>
     contiguous<form, true>(n, a, scale, ss, x);
     return;
   }
-  double in_a[kBlock];
-  double in_s[kBlock];
-  double out[kBlock];
-  bool valid[kBlock];
   for (std::ptrdiff_t start = 0; start < n; start += kBlock) {
     const std::ptrdiff_t m = n - start < kBlock ? n - start : kBlock;
     if (ls == 0 && loc[0] == 0.0 &&
         all_follow<form>(m, a + start * as, as, scale + start * ss, ss)) {
       kernel(m, a + start * as, as, scale + start * ss, ss, x + start * xs, xs);
-      continue;
-    }
-    for (std::ptrdiff_t i = 0; i < m; ++i) {
-      const double ai = a[(start + i) * as];
-      const double si = scale[(start + i) * ss];
-      valid[i] = follows<form>(ai, si);
-      in_a[i] = valid[i] ? ai : kRuleStandIn<form>;
-      in_s[i] = valid[i] ? si : 1.0;
-    }
-    kernel(m, in_a, 1, in_s, 1, out, 1);
-    for (std::ptrdiff_t i = 0; i < m; ++i) {
-      x[(start + i) * xs] = valid[i] ? loc[(start + i) * ls] + out[i] : __builtin_nan("");
+    } else {
+      follow<form>(m, a + start * as, as, loc + start * ls, ls, scale + start * ss, ss,
+                   x + start * xs, xs);
     }
   }
 }
 
-// A block under the rule that is not all common, as distribution() does
-// any block, loc being 0.
-template <Form form, int sigma_step>
-void follow(std::ptrdiff_t m, const double* a, const double* sigma, double* x) {
+// A block of at most kBlock elements the rule's way, every input read
+// before any result is written (x may be one of them).
+template <Form form>
+void follow(std::ptrdiff_t m, const double* a, std::ptrdiff_t as, const double* loc,
+            std::ptrdiff_t ls, const double* scale, std::ptrdiff_t ss, double* x,
+            std::ptrdiff_t xs) {
   double in_a[kBlock];
   double in_s[kBlock];
+  double out[kBlock];
+  bool valid[kBlock] = {};
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    const double si = sigma[i * sigma_step];
-    const bool valid = follows<form>(a[i], si);
-    in_a[i] = valid ? a[i] : kRuleStandIn<form>;
-    in_s[i] = valid ? si : 1.0;
+    const double ai = a[i * as];
+    const double si = scale[i * ss];
+    valid[i] = follows<form>(ai, si);
+    in_a[i] = valid[i] ? ai : kRuleStandIn<form>;
+    in_s[i] = valid[i] ? si : 1.0;
   }
-  compute<form, 1>(m, in_a, in_s, x);
+  compute<form, 1>(m, in_a, in_s, out);
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    if (!follows<form>(a[i], sigma[i * sigma_step])) {
-      x[i] = __builtin_nan("");
-    }
+    x[i * xs] = valid[i] ? loc[i * ls] + out[i] : __builtin_nan("");
   }
 }
 
