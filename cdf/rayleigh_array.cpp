@@ -44,6 +44,20 @@ constexpr bool kVector = false;
 using vrx::forms::Form;
 using vrx::forms::kExactStandIn;
 constexpr std::ptrdiff_t kBlock = 256;
+
+// Before a loop over the elements that are not common, one at a time: they
+// are few, and clang, which assumes that no flag is read (unless told
+// -ftrapping-math, which costs the common loops a factor of three),
+// vectorizes such a loop by computing each branch on every lane, raising
+// flags that no element owes (0 * inf for lp = 0 with an infinite sigma).
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): a pragma
+#if defined(__clang__)
+#define VRX_ONE_AT_A_TIME _Pragma("clang loop vectorize(disable)")
+#else
+#define VRX_ONE_AT_A_TIME
+#endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
+
 constexpr std::uintptr_t kLine = 64;  // bytes in a cache line
 
 // The vectorized loop: every common element, and a stand-in for the
@@ -159,12 +173,14 @@ template <Form form, int sigma_step, bool rule = false>
     return;
   }
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
+    VRX_ONE_AT_A_TIME
     for (std::ptrdiff_t i = 0; i < m; ++i) {  // none is common
       x[i] = vrx::forms::rare<form>(a[i], sigma[i * sigma_step]);
     }
     return;
   }
   if (common_elements<form, sigma_step>(m, a, sigma, x) != 0) {
+    VRX_ONE_AT_A_TIME
     for (std::ptrdiff_t i = 0; i < m; ++i) {
       const double s = sigma[i * sigma_step];
       if (vrx::forms::common<form>(a[i], s) == 0) {

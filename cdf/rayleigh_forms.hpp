@@ -72,6 +72,11 @@ using vrx::detail::kUp;
   return outside(to_bits(sigma), vrx::detail::kMinBits, vrx::detail::kTopBits);
 }
 
+// 0 < |sigma| < inf, on the bits.
+[[gnu::always_inline]] static inline bool finite_nonzero(double sigma) {
+  return (to_bits(sigma) & vrx::detail::kAbsMask) - 1U < vrx::detail::kInfBits - 1U;
+}
+
 // The closed form in the exported functions' order, given -L > 0.
 [[gnu::always_inline]] static inline double quantile(double minus_L, double sigma) {
   const double scale = sigma * kRoot2;
@@ -96,18 +101,18 @@ using vrx::detail::kUp;
 // Any other element: the contract's value, by the exported function, where
 // p is outside (0, 1) or NaN or sigma is +-0, infinite or NaN (so that its
 // bits, flags and errno are the function's); otherwise the kernels'
-// arithmetic, scaled, on a subnormal p as well.
+// arithmetic, scaled, on a subnormal p as well. Every test is made on the
+// bits: a compiler may vectorize a quiet comparison into a signalling one,
+// which raises "invalid" for a quiet NaN.
 template <Form form>
 static inline double rare_probability(double p, double sigma) {
-  const double magnitude = __builtin_fabs(sigma);
-  // Quiet comparisons, false for NaN: an ordered one would raise "invalid".
-  if (!(__builtin_isgreater(p, 0.0) && __builtin_isless(p, 1.0)) ||
-      !(__builtin_isgreater(magnitude, 0.0) && __builtin_isless(magnitude, kInfinity))) {
+  if (!vrx::detail::inside(p) || !finite_nonzero(sigma)) {
     return form == Form::kLower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
   }
   const double minus_L = form == Form::kLower ? vrx::elementary::minus_log1p_neg(p)
-                         : p < 0x1p-1022      ? vrx::elementary::minus_log_subnormal(p)
-                                              : vrx::elementary::minus_log_normal(p);
+                         : to_bits(p) < vrx::detail::kMinBits
+                             ? vrx::elementary::minus_log_subnormal(p)
+                             : vrx::elementary::minus_log_normal(p);
   return scaled(minus_L, sigma);
 }
 
@@ -157,19 +162,20 @@ static inline double times_power_of_two(double y, int n) {
 static inline double deep(double h, double sigma) {
   using vrx::elementary::from_bits;
   using vrx::elementary::to_bits;
-  h = h < kHalfFloor ? kHalfFloor : h;  // the quantile rounds to 0 for any sigma below
+  // h < 0: a larger magnitude is larger bits. The quantile rounds to 0 for
+  // any sigma below the floor.
+  h = to_bits(h) > to_bits(kHalfFloor) ? kHalfFloor : h;
   const auto ki = static_cast<std::int32_t>(h * vrx::elementary::kInvLn2 - 0.5);  // as in exp
   const auto k = static_cast<double>(ki);
   const double hi = h - k * vrx::elementary::kLn2Hi;
   const double lo = k * vrx::elementary::kLn2Lo;
   double m = sigma;
   int e = 0;
-  const double magnitude = __builtin_fabs(sigma);
-  if (magnitude > 0.0 && magnitude < 0x1p-1022) {
+  if (vrx::detail::is_subnormal(sigma)) {
     m *= kUp;
     e = -64;
   }
-  if (__builtin_isless(__builtin_fabs(m), kInfinity) != 0 && m != 0.0) {
+  if (finite_nonzero(m)) {
     const std::uint64_t u = to_bits(m);
     e += static_cast<int>((u >> 52) & 0x7FF) - 0x3FE;
     m = from_bits((u & 0x800FFFFFFFFFFFFF) | 0x3FE0000000000000);
@@ -178,25 +184,29 @@ static inline double deep(double h, double sigma) {
   return times_power_of_two(y, static_cast<int>(ki) + e);
 }
 
-// The boundaries, lp > 0 and NaN; then any lp < 0 with any sigma.
+// The boundaries, lp > 0 and NaN; then any lp < 0 with any sigma. The
+// tests are on the bits of lp, as in rare_probability: its sign, then its
+// magnitude (larger bits, a larger magnitude).
 template <Form form>
 static inline double rare_log(double lp, double sigma) {
-  if (!__builtin_isless(lp, 0.0)) {
-    if (lp == 0.0) {
-      return form == Form::kLogLower ? kInfinity : 0.0;  // P or Q = 1, lp = -0 too
-    }
+  constexpr std::uint64_t kSign = 0x8000000000000000;
+  const std::uint64_t u = to_bits(lp);
+  if ((u & vrx::detail::kAbsMask) == 0) {
+    return form == Form::kLogLower ? kInfinity : 0.0;  // P or Q = 1, lp = -0 too
+  }
+  if (u < kSign || u > (kSign | vrx::detail::kInfBits)) {
     return __builtin_sqrt(-lp);  // lp > 0: NaN, raising "invalid"; NaN stays NaN
   }
-  if (lp == -kInfinity) {
+  if (u == (kSign | vrx::detail::kInfBits)) {
     return form == Form::kLogLower ? 0.0 : kInfinity;  // P or Q = 0
   }
   if (form == Form::kLogUpper) {
     return scaled(-lp, sigma);
   }
-  if (lp < kLogMin) {
-    return deep(0.5 * lp, sigma);  // -L = P, the root e^(lp/2)
+  if (u > to_bits(kLogMin)) {
+    return deep(0.5 * lp, sigma);  // lp < log(2^-1022): -L = P, the root e^(lp/2)
   }
-  const double minus_L = lp > -0x1p-1022
+  const double minus_L = u < (kSign | vrx::detail::kMinBits)
                              ? vrx::elementary::minus_log_subnormal(-lp)  // -expm1(lp) = -lp
                              : minus_log_lower(lp);
   return scaled(minus_L, sigma);

@@ -406,6 +406,81 @@ static void check_flags(const struct tail* t) {
   }
 }
 
+/* Each special value at every lane of an 8- and a 16-element vector (and
+ * of three of them), and about the end of the first 256-element block, as
+ * the first argument and as sigma among ordinary elements, with x aligned
+ * to a cache line and one element past it: every element has the
+ * one-element function's bits, and the call raises invalid, divide-by-zero
+ * and overflow exactly where some element's one-element call does. A
+ * vectorized quiet comparison compiled as a signalling one raises invalid
+ * for a quiet NaN here, which no element owes. */
+static void check_lanes(const struct tail* t, double ordinary) {
+  static const uint64_t kSpecials[] = {
+      0x7FF8000000000000U,                      /* quiet NaN, both signs */
+      0xFFF8000000000000U, 0x7FF4000000000000U, /* a signalling NaN */
+      0x0000000000000000U, 0x8000000000000000U, 0x7FF0000000000000U, 0xFFF0000000000000U,
+      0x0000000000000001U, 0x8000000000000001U, /* the least subnormal, both signs */
+      0x000FFFFFFFFFFFFFU, 0x0010000000000000U, 0x3FF0000000000000U, 0xBFF0000000000000U,
+      0x3FF8000000000000U, 0xBFD0000000000000U, 0x7FEFFFFFFFFFFFFFU, 0xC086280000000000U, /* -709 */
+      0xC0874CCCCCCCCCCDU, /* -745.6 */
+  };
+  static const struct {
+    ptrdiff_t n;
+    ptrdiff_t from;
+  } kShapes[] = {{8, 0}, {16, 0}, {24, 0}, {300, 244}};
+  const int strict = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  static double a[320];
+  static double s[320];
+  static double x[328];
+  size_t v = 0;
+  size_t shape = 0;
+  int where = 0;
+  int offset = 0;
+  for (v = 0; v < sizeof kSpecials / sizeof *kSpecials; ++v) {
+    for (shape = 0; shape < sizeof kShapes / sizeof *kShapes; ++shape) {
+      const ptrdiff_t n = kShapes[shape].n;
+      ptrdiff_t k = 0;
+      for (k = kShapes[shape].from; k < n; ++k) {
+        for (where = 0; where < 2; ++where) {
+          for (offset = 0; offset < 2; ++offset) {
+            /* x + offset: aligned to a cache line, or one element past it */
+            double* out = (double*)(((uintptr_t)x + 63U) & ~(uintptr_t)63U) + offset;
+            int want = 0;
+            int got = 0;
+            ptrdiff_t i = 0;
+            for (i = 0; i < n; ++i) {
+              a[i] = ordinary;
+              s[i] = 1.5;
+            }
+            (where == 0 ? a : s)[k] = from_bits(kSpecials[v]);
+            for (i = 0; i < n; ++i) {
+              feclearexcept(FE_ALL_EXCEPT);
+              (void)t->one(a[i], s[i]);
+              want |= fetestexcept(strict);
+            }
+            feclearexcept(FE_ALL_EXCEPT);
+            t->array(n, a, 1, s, 1, out, 1);
+            got = fetestexcept(strict);
+            if (got != want) {
+              fprintf(stderr,
+                      "%s: %a as %s at %ld of %ld raises flags %d, its elements' calls %d\n",
+                      t->name, from_bits(kSpecials[v]), where == 0 ? "the argument" : "sigma",
+                      (long)k, (long)n, got, want);
+              ++failures;
+            }
+            for (i = 0; i < n; ++i) {
+              const double one_x = t->one(a[i], s[i]);
+              if (bits(out[i]) != bits(one_x) && !(is_nan(out[i]) && is_nan(one_x))) {
+                expect_bits("lanes", t, 0, i, a[i], s[i], out[i], one_x);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 /* The forms over the inputs P and S: the probability forms over the
  * gathered ones, the log-probability forms over their logarithms. */
 static const struct tail kTails[] = {
@@ -457,6 +532,7 @@ static void check_kernels(const struct tail* tails) {
   fesetround(saved);
   for (t = 0; t < 2; ++t) {
     check_flags(&tails[t]);
+    check_lanes(&tails[t], tails == kTails ? 0.3 : -1.2);
   }
 }
 

@@ -34,6 +34,7 @@ echo "== pkg install -local $(basename "$tarball")"
 octave --eval "$setup pkg install -local '$tarball';"
 echo "== the IEEE flags the MEX files were compiled with"
 sh "$here/../../tests/package/check_flags.sh" "$work"/prefix/vrx-*/*/*.mex
+sh "$here/../../tests/package/check_quiet.sh" "$work"/prefix/vrx-*/*/*.mex
 echo "== pkg load vrx; test"
 octave --eval "$setup pkg load vrx;
   failed = 0;

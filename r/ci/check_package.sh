@@ -35,6 +35,7 @@ if grep -q 'future file timestamps ... NOTE' "$log"; then
 fi
 grep -E '^Status: (OK|1 NOTE)$' "$log" >/dev/null || { echo "FAIL: $(grep '^Status' "$log")" >&2; exit 1; }
 sh "$here/../../tests/package/check_flags.sh" vrx.Rcheck/vrx/libs/vrx.so
+sh "$here/../../tests/package/check_quiet.sh" vrx.Rcheck/vrx/libs/vrx.so
 # The text help, as ?cdf_rayleigh_Pinv shows it in a terminal: no raw LaTeX.
 for rd in vrx.Rcheck/00_pkg_src/vrx/man/*.Rd; do
   if R CMD Rdconv -t txt "$rd" | grep -nF -e "\\"; then

@@ -93,6 +93,7 @@ $python -m venv --system-site-packages "$work/alone/venv"
 # keeps (the constraints would pull today's).
 (cd "$work/alone" && venv/bin/pip install -q --no-deps "$(basename "$sdist")")
 sh "$here/check_flags.sh" "$work"/alone/venv/lib/python3*/site-packages/vrx/_vrx*.so || fail "the IEEE flags"
+sh "$here/check_quiet.sh" "$work"/alone/venv/lib/python3*/site-packages/vrx/_vrx*.so || fail "the quiet comparisons"
 run_suite "$work/alone/venv" "the sdist's build"
 [ $status -eq 0 ] && echo "python distribution: build, auditwheel, twine, two stacks, the sdist alone: ok"
 exit $status
