@@ -487,33 +487,84 @@ constexpr Kernels at() {
                  }};
 }
 
-// The widest level the CPU has, no wider than VRX_ISA names. Chosen at the
-// first call and kept; threads that race to choose choose alike.
-const Kernels& kernels() {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static constexpr Kernels kLevels[] = {at<Baseline>(), at<Avx2>(), at<Avx512>()};
+// The levels, narrowest first, with the names VRX_ISA takes for each (any
+// case): vrx's own, and the x86-64 psABI levels that they need (x86-64-v2
+// has nothing beyond the baseline that the loops use).
+constexpr const char* kLevelNames[] = {"baseline", "avx2", "avx512"};
+struct Alias {
+  const char* name;
+  int level;
+};
+constexpr Alias kAliases[] = {{"baseline", 0}, {"sse2", 0},      {"x86-64", 0}, {"x86-64-v2", 0},
+                              {"avx2", 1},     {"x86-64-v3", 1}, {"avx512", 2}, {"x86-64-v4", 2}};
+
+bool same_name(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    const char lower = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+    if (lower != *b) {
+      return false;
+    }
+  }
+  return *a == *b;
+}
+
+// The widest level that VRX_ISA allows: every level where it is unset or
+// empty, the level it names, and the baseline for any other value.
+int allowed(const char* cap) {
+  if (cap == nullptr || *cap == '\0') {
+    return 2;
+  }
+  for (const Alias& alias : kAliases) {
+    if (same_name(cap, alias.name)) {
+      return alias.level;
+    }
+  }
+  return 0;
+}
+
+// The widest level the CPU has, checking every feature that its loops are
+// compiled for (the target attributes above), no wider than VRX_ISA allows.
+int level_for(const char* cap) {
+  const int most = allowed(cap);
+  __builtin_cpu_init();
+  if (most >= 2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")) {
+    return 2;
+  }
+  if (most >= 1 && __builtin_cpu_supports("avx2")) {
+    return 1;
+  }
+  return 0;
+}
+
+// The level: chosen at the first call, from VRX_ISA as it is then, and
+// kept; threads that race to choose choose alike.
+int level() {
   static std::atomic<int> chosen{-1};
   int level = chosen.load(std::memory_order_relaxed);
   if (level < 0) {
-    const char* cap = std::getenv("VRX_ISA");  // NOLINT(concurrency-mt-unsafe): read, not set
-    const int most = cap == nullptr                      ? 2
-                     : std::strcmp(cap, "avx2") == 0     ? 1
-                     : std::strcmp(cap, "baseline") == 0 ? 0
-                                                         : 2;
-    __builtin_cpu_init();
-    level = most >= 2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 2
-            : most >= 1 && __builtin_cpu_supports("avx2")                                        ? 1
-                                                          : 0;
+    level = level_for(std::getenv("VRX_ISA"));  // NOLINT(concurrency-mt-unsafe): read, not set
     chosen.store(level, std::memory_order_relaxed);
   }
-  return kLevels[level];
-#else
-  static constexpr Kernels kBaseline = at<Baseline>();
-  return kBaseline;
-#endif
+  return level;
 }
 
+const Kernels& kernels() {
+  static constexpr Kernels kLevels[] = {at<Baseline>(), at<Avx2>(), at<Avx512>()};
+  return kLevels[level()];
+}
+#else
+constexpr const char* kLevelNames[] = {"baseline"};
+int level() { return 0; }
+const Kernels& kernels() {
+  static constexpr Kernels kBaseline = at<Baseline>();
+  return kBaseline;
+}
+#endif
+
 }  // namespace
+
+extern "C" const char* vrx_cdf_rayleigh_isa() noexcept { return kLevelNames[level()]; }
 
 // A NaN is a magnitude above the infinity's bits, found without a
 // comparison, so that the pass vectorizes at the baseline level.

@@ -66,6 +66,16 @@ typedef void (*vrx_cdf_rayleigh_dist_kernel)(ptrdiff_t n, const double* p, ptrdi
                                              ptrdiff_t ss, double* x, ptrdiff_t xs);
 /* NOLINTEND(modernize-use-using) */
 
+/* The name of the instruction-set level that the array kernels run:
+ * "avx512", "avx2" or "baseline" (SSE2) on x86-64, "baseline" elsewhere.
+ * The widest that the CPU has, no wider than the environment variable
+ * VRX_ISA allows, as it is at the first call of a kernel (or of this
+ * function), which fixes the level for the life of the process: "avx512"
+ * or "x86-64-v4", "avx2" or "x86-64-v3", "baseline", "sse2", "x86-64" or
+ * "x86-64-v2", in any case; any other value caps at the baseline, an
+ * empty one caps nothing. */
+const char* vrx_cdf_rayleigh_isa(void) VRX_KERNEL_NOEXCEPT;
+
 /* Whether any of x[0] .. x[n-1] is a NaN, read as bits (no flag), in a
  * vectorized pass: the bindings' test, after a kernel, for NA among the
  * arguments, which only a block with a NaN needs looked at again. */

@@ -33,6 +33,10 @@
  *
  *   vrx_kernels_test REFERENCE_TABLE LOGP_REFERENCE_TABLE KERNEL_VALUES LOGP_VALUES
  */
+#if defined(__linux__)
+#define _DEFAULT_SOURCE /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): mmap, \
+                           madvise */
+#endif
 #include <vrx/cdf_rayleigh.h>
 
 #include "rayleigh_kernels.h"
@@ -406,6 +410,35 @@ static void check_flags(const struct tail* t) {
   }
 }
 
+/* One case of check_lanes: n elements of A and S (one of them special)
+ * into OUT. */
+static void check_lane_case(const struct tail* t, ptrdiff_t n, const double* a, const double* s,
+                            double* out, const char* what) {
+  const int strict = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  int want = 0;
+  int got = 0;
+  ptrdiff_t i = 0;
+  for (i = 0; i < n; ++i) {
+    feclearexcept(FE_ALL_EXCEPT);
+    (void)t->one(a[i], s[i]);
+    want |= fetestexcept(strict);
+  }
+  feclearexcept(FE_ALL_EXCEPT);
+  t->array(n, a, 1, s, 1, out, 1);
+  got = fetestexcept(strict);
+  if (got != want) {
+    fprintf(stderr, "%s: %s of %ld raises flags %d, its elements' calls %d\n", t->name, what,
+            (long)n, got, want);
+    ++failures;
+  }
+  for (i = 0; i < n; ++i) {
+    const double one_x = t->one(a[i], s[i]);
+    if (bits(out[i]) != bits(one_x) && !(is_nan(out[i]) && is_nan(one_x))) {
+      expect_bits("lanes", t, 0, i, a[i], s[i], out[i], one_x);
+    }
+  }
+}
+
 /* Each special value at every lane of an 8- and a 16-element vector (and
  * of three of them), and about the end of the first 256-element block, as
  * the first argument and as sigma among ordinary elements, with x aligned
@@ -416,8 +449,8 @@ static void check_flags(const struct tail* t) {
  * for a quiet NaN here, which no element owes. */
 static void check_lanes(const struct tail* t, double ordinary) {
   static const uint64_t kSpecials[] = {
-      0x7FF8000000000000U,                      /* quiet NaN, both signs */
-      0xFFF8000000000000U, 0x7FF4000000000000U, /* a signalling NaN */
+      0x7FF8000000000000U, 0xFFF8000000000000U, /* quiet NaN, both signs */
+      0x7FF4000000000000U,                      /* a signalling NaN */
       0x0000000000000000U, 0x8000000000000000U, 0x7FF0000000000000U, 0xFFF0000000000000U,
       0x0000000000000001U, 0x8000000000000001U, /* the least subnormal, both signs */
       0x000FFFFFFFFFFFFFU, 0x0010000000000000U, 0x3FF0000000000000U, 0xBFF0000000000000U,
@@ -428,52 +461,32 @@ static void check_lanes(const struct tail* t, double ordinary) {
     ptrdiff_t n;
     ptrdiff_t from;
   } kShapes[] = {{8, 0}, {16, 0}, {24, 0}, {300, 244}};
-  const int strict = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   static double a[320];
   static double s[320];
   static double x[328];
+  /* x + aligned: the first element on a cache line */
+  const ptrdiff_t aligned = (ptrdiff_t)((64U - (uintptr_t)x % 64U) % 64U / sizeof(double));
   size_t v = 0;
   size_t shape = 0;
-  int where = 0;
-  int offset = 0;
   for (v = 0; v < sizeof kSpecials / sizeof *kSpecials; ++v) {
     for (shape = 0; shape < sizeof kShapes / sizeof *kShapes; ++shape) {
       const ptrdiff_t n = kShapes[shape].n;
       ptrdiff_t k = 0;
       for (k = kShapes[shape].from; k < n; ++k) {
+        int where = 0;
+        int offset = 0;
         for (where = 0; where < 2; ++where) {
           for (offset = 0; offset < 2; ++offset) {
-            /* x + offset: aligned to a cache line, or one element past it */
-            double* out = (double*)(((uintptr_t)x + 63U) & ~(uintptr_t)63U) + offset;
-            int want = 0;
-            int got = 0;
+            char what[96];
             ptrdiff_t i = 0;
             for (i = 0; i < n; ++i) {
               a[i] = ordinary;
               s[i] = 1.5;
             }
             (where == 0 ? a : s)[k] = from_bits(kSpecials[v]);
-            for (i = 0; i < n; ++i) {
-              feclearexcept(FE_ALL_EXCEPT);
-              (void)t->one(a[i], s[i]);
-              want |= fetestexcept(strict);
-            }
-            feclearexcept(FE_ALL_EXCEPT);
-            t->array(n, a, 1, s, 1, out, 1);
-            got = fetestexcept(strict);
-            if (got != want) {
-              fprintf(stderr,
-                      "%s: %a as %s at %ld of %ld raises flags %d, its elements' calls %d\n",
-                      t->name, from_bits(kSpecials[v]), where == 0 ? "the argument" : "sigma",
-                      (long)k, (long)n, got, want);
-              ++failures;
-            }
-            for (i = 0; i < n; ++i) {
-              const double one_x = t->one(a[i], s[i]);
-              if (bits(out[i]) != bits(one_x) && !(is_nan(out[i]) && is_nan(one_x))) {
-                expect_bits("lanes", t, 0, i, a[i], s[i], out[i], one_x);
-              }
-            }
+            snprintf(what, sizeof what, "%a as %s at %ld", from_bits(kSpecials[v]),
+                     where == 0 ? "the argument" : "sigma", (long)k);
+            check_lane_case(t, n, a, s, x + aligned + offset, what);
           }
         }
       }
@@ -797,6 +810,8 @@ static void to_log_probabilities(void) {
 }
 
 #if defined(__linux__) && defined(__x86_64__)
+#include <sys/mman.h>
+
 /* Whether the mapping that holds address is advised as huge pages ("hg"
  * among its VmFlags in /proc/self/smaps), or -1 where that cannot be read. */
 static int advised_huge(uintptr_t address) {
@@ -823,26 +838,59 @@ static int advised_huge(uintptr_t address) {
   return found;
 }
 
+/* Each row a result at an offset from a 2 MB boundary, and the bytes
+ * that must and must not be advised, in MB from that boundary: 4 MB or more
+ * get the whole huge pages within them, and nothing else, neither the
+ * bytes before nor those past the result; less than 4 MB gets nothing. Each
+ * on fresh memory. Where the system does not show an advice of the test's
+ * own (qemu-user ignores it), there is nothing to see. */
 static void check_advise(void) {
-  const uintptr_t huge = (uintptr_t)1 << 21;
-  const size_t bytes = 5 * (size_t)huge;
-  char* x = (char*)malloc(bytes);
-  char* first = NULL;
-  if (x == NULL || advised_huge((uintptr_t)x) < 0) {
-    free(x);
-    return;
+  static const struct {
+    double from, size, advised[2], not_advised[3];
+  } kRows[] = {
+      {0.5, 5.0, {2.0, 4.0}, {0.5, 4.0, 5.0}}, /* [2, 4) of [0.5, 5.5) */
+      {1.0, 5.0, {2.0, 6.0}, {1.0, 6.0, 7.5}}, /* [2, 6) of [1, 6), nothing past it */
+      {0.0, 3.0, {0.0, 0.0}, {0.0, 1.5, 2.5}}, /* below 4 MB: nothing */
+      {0.0, 4.0, {0.0, 4.0}, {4.0, 5.0, 6.0}}, /* [0, 4) exactly */
+  };
+  const size_t huge = (size_t)1 << 21;
+  const size_t span = 8 * huge;
+  size_t r = 0;
+  for (r = 0; r < sizeof kRows / sizeof *kRows; ++r) {
+    char* map = (char*)mmap(NULL, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    char* base = NULL;
+    size_t k = 0;
+    if (map == MAP_FAILED) {
+      return;
+    }
+    base = map + (huge - (uintptr_t)map % huge) % huge; /* 6 MB or more after it */
+    if (r == 0) { /* the control: the test's own advice, past the rows' bytes */
+      if (madvise(base + 6 * huge, huge, MADV_HUGEPAGE) != 0 ||
+          advised_huge((uintptr_t)(base + 6 * huge)) != 1) {
+        munmap(map, span);
+        return;
+      }
+    }
+    vrx_cdf_rayleigh_advise_result(base + (size_t)(kRows[r].from * (double)huge / 2),
+                                   (size_t)(kRows[r].size * (double)huge / 2));
+    if (kRows[r].advised[1] > kRows[r].advised[0] &&
+        (advised_huge((uintptr_t)(base + (size_t)(kRows[r].advised[0] * (double)huge / 2))) != 1 ||
+         advised_huge((uintptr_t)(base + (size_t)(kRows[r].advised[1] * (double)huge / 2) - 1)) !=
+             1)) {
+      fprintf(stderr, "advise_result: %g MB at %g: the whole huge pages within are not advised\n",
+              kRows[r].size, kRows[r].from);
+      ++failures;
+    }
+    for (k = 0; k < 3; ++k) {
+      const double at = kRows[r].not_advised[k];
+      if (advised_huge((uintptr_t)(base + (size_t)(at * (double)huge / 2))) != 0) {
+        fprintf(stderr, "advise_result: %g MB at %g: advised the byte at %g MB\n", kRows[r].size,
+                kRows[r].from, at);
+        ++failures;
+      }
+    }
+    munmap(map, span);
   }
-  first = x + (huge - (uintptr_t)x % huge) % huge;
-  vrx_cdf_rayleigh_advise_result(x, bytes);
-  if (advised_huge((uintptr_t)first) != 1 || advised_huge((uintptr_t)first + 3 * huge - 1) != 1) {
-    fputs("advise_result: the whole huge pages of a result are not advised\n", stderr);
-    ++failures;
-  }
-  if (first != x && advised_huge((uintptr_t)x) != 0) {
-    fputs("advise_result: advised the bytes before the first whole huge page\n", stderr);
-    ++failures;
-  }
-  free(x);
 }
 #else
 static void check_advise(void) {}
@@ -857,6 +905,14 @@ int main(int argc, char** argv) {
   }
   if (gather(argv[1]) != 0) {
     return 1;
+  }
+  /* The level asked for, where the caller knows the CPU (check_isa.sh). */
+  {
+    const char* expected = getenv("VRX_EXPECT_ISA");
+    if (expected != NULL && strcmp(expected, vrx_cdf_rayleigh_isa()) != 0) {
+      fprintf(stderr, "the kernels run %s, not %s\n", vrx_cdf_rayleigh_isa(), expected);
+      ++failures;
+    }
   }
   check_kernel_values(argv[3], vrx_cdf_rayleigh_Pinv_array, vrx_cdf_rayleigh_Qinv_array, 3000);
   check_kernel_values(argv[4], vrx_cdf_rayleigh_Pinv_log_array, vrx_cdf_rayleigh_Qinv_log_array,
@@ -875,7 +931,7 @@ int main(int argc, char** argv) {
   to_log_probabilities();
   check_kernels(kTails + 2);
   if (failures == 0) {
-    printf("kernels: %ld inputs, 4 rounding modes: ok\n", (long)count);
+    printf("kernels (%s): %ld inputs, 4 rounding modes: ok\n", vrx_cdf_rayleigh_isa(), (long)count);
   }
   return failures != 0;
 }

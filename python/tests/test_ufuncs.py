@@ -6,6 +6,7 @@ ctypes, and agreement with SciPy within the error bound."""
 
 import os
 import pathlib
+import platform
 import subprocess
 import sys
 
@@ -192,17 +193,39 @@ with np.errstate(all="ignore"):
     ok = same_bits(vrx.cdf_rayleigh_Pinv(p, sigma), lower)
     ok = ok and same_bits(vrx.cdf_rayleigh_Qinv(p, sigma), upper)
 print(ok)
+vrx.show_runtime()
 """
+LEVELS = ["baseline", "avx2", "avx512"]
 
 
-@pytest.mark.parametrize("level", ["baseline", "avx2", "avx512"])
-def test_the_kernel_values_at_every_instruction_set_level(level):
-    """VRX_ISA caps the kernels' level (x86-64); every level gives the same
-    bits, those of tests/data/kernel-values.txt."""
+def cpu_level():
+    """The widest level this CPU has, read from /proc/cpuinfo (x86-64 Linux)."""
+    try:
+        flags = next(line for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines()
+                     if line.startswith("flags")).split()
+    except (OSError, StopIteration):
+        return None
+    if {"avx512f", "avx512dq", "avx2"} <= set(flags):
+        return "avx512"
+    return "avx2" if "avx2" in flags else "baseline"
+
+
+@pytest.mark.parametrize(("value", "level"), [("baseline", "baseline"), ("avx2", "avx2"),
+                                              ("avx512", "avx512"), ("AVX2", "avx2"),
+                                              ("x86-64-v3", "avx2"), ("sse2", "baseline"),
+                                              (" avx2", "baseline"), ("bogus", "baseline")])
+def test_the_kernel_values_at_every_instruction_set_level(value, level):
+    """VRX_ISA caps the kernels' level (x86-64), as show_runtime() says; every
+    level gives the same bits, those of tests/data/kernel-values.txt."""
     here = str(pathlib.Path(__file__).resolve().parent)
     done = subprocess.run([sys.executable, "-c", ISA_PROBE, here], capture_output=True, text=True,
-                          env={**os.environ, "VRX_ISA": level}, check=True)
-    assert done.stdout.strip() == "True", done.stderr
+                          env={**os.environ, "VRX_ISA": value}, check=True)
+    ok, shown = done.stdout.strip().splitlines()
+    assert ok == "True", done.stderr
+    has = cpu_level()
+    if has is not None and platform.machine() in ("x86_64", "AMD64"):
+        want = LEVELS[min(LEVELS.index(level), LEVELS.index(has))]
+        assert shown == f"vrx {vrx.__version__}: kernels at {want}"
 
 
 @pytest.mark.parametrize("name", ["Pinv", "Qinv"])
@@ -356,3 +379,11 @@ def test_the_log_values_bit_for_bit():
             wide = fn(lp32.astype(np.float64), sigma32.astype(np.float64))
             assert same_bits(fn(lp32, sigma32), wide.astype(np.float32))
 
+
+
+def test_dir_shows_what_the_package_offers():
+    """dir(vrx) is the public names (no Any, np, sys, inspect or overload
+    that the package imports for itself), each of which resolves."""
+    assert set(dir(vrx)) == {*vrx.__all__, "__version__", "rayleigh_gen", "rayleigh_frozen"}
+    assert all(hasattr(vrx, name) for name in dir(vrx))
+    assert "show_runtime" in vrx.__all__

@@ -14,6 +14,7 @@ float32).
     rayleigh.ppf(q, loc=0, scale=1)   as scipy.stats.rayleigh.ppf
     rayleigh.isf(q, loc=0, scale=1)   as scipy.stats.rayleigh.isf
     rayleigh(loc=0, scale=1)          frozen, with .ppf(q) and .isf(q)
+    show_runtime()                    vrx's version and its kernels' level
 
 the subset of scipy.stats.rayleigh that the library computes, with SciPy's
 names, keywords and conventions.
@@ -27,6 +28,7 @@ from typing import TYPE_CHECKING, Any, overload
 
 import numpy as np
 
+from . import _vrx
 from ._version import __version__ as __version__
 from ._vrx import (
     cdf_rayleigh_Pinv,
@@ -43,7 +45,17 @@ if TYPE_CHECKING:
     from ._vrx import _Array, _ArrayLike, _Scalar
 
 __all__ = ["cdf_rayleigh_Pinv", "cdf_rayleigh_Pinv_log", "cdf_rayleigh_Qinv", "cdf_rayleigh_Qinv_log",
-           "rayleigh"]
+           "rayleigh", "show_runtime"]
+
+
+def show_runtime() -> None:
+    """Print vrx's version and the instruction-set level that its kernels run,
+    as numpy.show_runtime() prints NumPy's: on x86-64 the widest of SSE2
+    ("baseline"), AVX2 and AVX-512 that the CPU has, no wider than the
+    environment variable VRX_ISA allows when vrx first computes (baseline,
+    avx2, avx512 or the x86-64-v2 to v4 names, in any case; any other value
+    caps at the baseline)."""
+    print(f"vrx {__version__}: kernels at {_vrx.isa()}")
 
 
 def _missing(owner: str, name: str) -> AttributeError:
@@ -252,3 +264,8 @@ class rayleigh_frozen:  # pylint: disable=invalid-name
 
 
 rayleigh = rayleigh_gen()
+
+
+def __dir__() -> list[str]:
+    """What the package offers, without the names it imports for itself."""
+    return sorted([*__all__, "__version__", "rayleigh_gen", "rayleigh_frozen"])

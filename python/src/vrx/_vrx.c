@@ -388,11 +388,23 @@ static const char isf_doc[] =
     "rayleigh_isf(q, loc, scale): loc + cdf_rayleigh_Qinv(q, scale), NaN for q\n"
     "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.isf.\n";
 
+static PyObject* isa(PyObject* self, PyObject* unused) {
+  (void)self;
+  (void)unused;
+  return PyUnicode_FromString(vrx_cdf_rayleigh_isa());
+}
+
+static PyMethodDef vrx_methods[] = {
+    {"isa", isa, METH_NOARGS,
+     "isa(): the instruction-set level that the kernels run, 'avx512', 'avx2' or\n"
+     "'baseline': the CPU's widest, no wider than VRX_ISA allows at the first call.\n"},
+    {NULL, NULL, 0, NULL}};
+
 static struct PyModuleDef vrx_module = {PyModuleDef_HEAD_INIT,
                                         "_vrx",
                                         "Rayleigh quantile functions as NumPy ufuncs.",
                                         -1,
-                                        NULL,
+                                        vrx_methods,
                                         NULL,
                                         NULL,
                                         NULL,

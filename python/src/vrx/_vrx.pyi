@@ -120,3 +120,5 @@ cdf_rayleigh_Pinv_log: _Quantile
 cdf_rayleigh_Qinv_log: _Quantile
 rayleigh_ppf: _LocScale
 rayleigh_isf: _LocScale
+
+def isa() -> str: ...
