@@ -109,6 +109,11 @@ static void log_table(void) {
   for (k = 700; k <= 3000; k += 23) {
     log_row(-(double)k - 0.375, sigmas[row++ % ns]);
   }
+  /* Every 1/20 from -707 to -711, across the end of the vectorized range
+   * (-708), log(2^-1022) and the deep tail's start below it. */
+  for (k = 0; k <= 80; ++k) {
+    log_row(-707.0 - 0.05 * (double)k, sigmas[row++ % ns]);
+  }
   for (i = 0; i < sizeof every / sizeof *every; ++i) {
     for (j = 0; j < ns; ++j) {
       log_row(every[i], sigmas[j]);

@@ -43,7 +43,7 @@ struct Domain {
   std::string name;
   Tail tail;
   Generator generate;
-  bool normal_results;  // redraw inputs whose result is not finite and normal
+  bool normal_results;  // redraw inputs whose exact quantile is not finite and normal
   bool kernel = false;  // the array kernel rather than the exported function
 };
 
@@ -220,7 +220,10 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bo
         const long end = count * (part + 1) / kParts;
         for (long i = begin; i < end; ++i) {
           Input in = d.generate(rng);
-          while (d.normal_results && !std::isnormal(evaluate(d.tail, in, d.kernel))) {
+          // On the exact value, never on the result under test, which
+          // would skip a wrong 0 or NaN instead of measuring it.
+          while (d.normal_results &&
+                 !std::isnormal(vrx_tools::exact_quantile(d.tail, in.p, in.sigma))) {
             in = d.generate(rng);
           }
           parts[static_cast<std::size_t>(part)].add(in, measure(d.tail, in, d.kernel),
