@@ -144,14 +144,16 @@ void follow(std::ptrdiff_t m, const double* a, std::ptrdiff_t as, const double* 
 constexpr double kNoLoc = 0.0;
 
 // x[i] = f(a[i], sigma[i * sigma_step]) for i < m on contiguous arrays, x
-// sharing no memory with a or sigma, sigma's step 0 or 1 (a constant, so
-// that the loop vectorizes for each). A block of common elements (the
-// usual one) takes the arithmetic alone; any other the vectorized loop on
-// stand-ins, then the other elements one by one, and a form without an
-// exact stand-in skips that loop where no element is common. Under the
+// sharing no memory with a or sigma, or (in_place) being a or sigma itself,
+// sigma's step 0 or 1 (a constant, so that the loop vectorizes for each). A
+// block of common elements (the usual one) takes the arithmetic alone,
+// which reads each element before it writes it; any other the vectorized
+// loop on stand-ins, then the other elements one by one (which reads the
+// inputs again: in place, from a copy), and a form without an exact
+// stand-in skips that loop where no element is common. Under the
 // distribution's rule, a block of common elements with positive sigma
-// takes the arithmetic alone, and any other follow().
-template <Form form, int sigma_step, bool rule = false>
+// takes the arithmetic alone, and any other follow(), which copies.
+template <Form form, int sigma_step, bool rule = false, bool in_place = false>
 [[gnu::always_inline]] inline void compute(std::ptrdiff_t m, const double* a, const double* sigma,
                                            double* x) {
   if constexpr (rule) {
@@ -170,6 +172,14 @@ template <Form form, int sigma_step, bool rule = false>
   }
   if (all_common<form, sigma_step>(m, a, sigma)) {
     plain<form, sigma_step>(m, a, sigma, x);
+    return;
+  }
+  if constexpr (in_place) {
+    double in_a[kBlock];
+    double in_s[sigma_step == 0 ? 1 : kBlock];
+    std::copy_n(a, m, in_a);
+    std::copy_n(sigma, sigma_step == 0 ? 1 : m, in_s);
+    compute<form, sigma_step>(m, in_a, in_s, x);
     return;
   }
   if (!vrx::forms::kExactStandIn<form> && !any_common<form, sigma_step>(m, a, sigma)) {
@@ -208,10 +218,23 @@ template <typename T>
          lo_b + static_cast<std::uintptr_t>(m) * sizeof(T) <= lo_a;
 }
 
+// Whether x may take the contiguous path with a (of step 1) and sigma (of
+// step ss, 0 or 1): apart from both, or one of them itself (in place, an
+// element-wise map with equal steps), never overlapping either otherwise.
+// Sets in_place where x is one of them.
+[[gnu::always_inline]] inline bool may_run_contiguous(std::ptrdiff_t n, const double* a,
+                                                      const double* sigma, std::ptrdiff_t ss,
+                                                      const double* x, bool& in_place) {
+  const bool on_a = x == a;
+  const bool on_sigma = ss == 1 && x == sigma;
+  in_place = on_a || on_sigma;
+  return (on_a || apart(x, n, a, n)) && (on_sigma || apart(x, n, sigma, ss == 0 ? 1 : n));
+}
+
 // x[i] = f(p[i], sigma[i * ss]) on contiguous arrays that x does not
-// overlap, sigma's step 0 or 1, a block at a time, under the distribution's
-// rule or not.
-template <Form form, bool rule>
+// overlap (or is one of, in_place), sigma's step 0 or 1, a block at a time,
+// under the distribution's rule or not.
+template <Form form, bool rule, bool in_place = false>
 [[gnu::always_inline]] inline void contiguous(std::ptrdiff_t n, const double* p,
                                               const double* sigma, std::ptrdiff_t ss, double* x) {
   // GCC leaves the lower log-probability form's loop over one sigma
@@ -232,9 +255,10 @@ template <Form form, bool rule>
   for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
     const std::ptrdiff_t m = n - start < block ? n - start : block;
     if (ss == 0 && kExactStandIn<form>) {
-      compute<form, 0, rule>(m, p + start, sigma, x + start);
+      compute<form, 0, rule, in_place>(m, p + start, sigma, x + start);
     } else {
-      compute<form, 1, rule>(m, p + start, ss == 0 ? one_sigma : sigma + start, x + start);
+      compute<form, 1, rule, in_place>(m, p + start, ss == 0 ? one_sigma : sigma + start,
+                                       x + start);
     }
   }
 }
@@ -242,16 +266,21 @@ template <Form form, bool rule>
 // x[i * xs] = f(p[i * ps], sigma[i * ss]) for any element type T that
 // widens to double exactly, a block at a time, every input of a block read
 // before any of its results is written. Contiguous double arrays that x
-// does not overlap go straight through. With xs = 0 and x one of the inputs
+// does not overlap, or is, go straight through. With xs = 0 and x one of the inputs
 // (a running reduction) each element is a block of its own, so that it sees
 // the one before.
 template <Form form, typename T>
 [[gnu::always_inline]] inline void run(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
                                        const T* sigma, std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
   if constexpr (std::is_same_v<T, double>) {
-    if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) && apart(x, n, p, n) &&
-        apart(x, n, sigma, ss == 0 ? 1 : n)) {
-      contiguous<form, false>(n, p, sigma, ss, x);
+    bool in_place = false;
+    if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) &&
+        may_run_contiguous(n, p, sigma, ss, x, in_place)) {
+      if (in_place) {
+        contiguous<form, false, true>(n, p, sigma, ss, x);
+      } else {
+        contiguous<form, false>(n, p, sigma, ss, x);
+      }
       return;
     }
   }
@@ -350,8 +379,10 @@ template <Form form, Strided<double> kernel>
                                                 std::ptrdiff_t as, const double* loc,
                                                 std::ptrdiff_t ls, const double* scale,
                                                 std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) {
-  if (ls == 0 && loc[0] == 0.0 && as == 1 && xs == 1 && (ss == 0 || ss == 1) && apart(x, n, a, n) &&
-      apart(x, n, scale, ss == 0 ? 1 : n)) {
+  // (In place too: the rule's blocks are the arithmetic alone or follow().)
+  bool in_place = false;
+  if (ls == 0 && loc[0] == 0.0 && as == 1 && xs == 1 && (ss == 0 || ss == 1) &&
+      may_run_contiguous(n, a, scale, ss, x, in_place)) {
     contiguous<form, true>(n, a, scale, ss, x);
     return;
   }

@@ -75,9 +75,29 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${VRX_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# Each library's symbols file: every export with the first version that has
+# it, the release of its symbol version node, so that a package built
+# against vrx depends on that version or later (dpkg-shlibdeps prefers it to
+# the shlibs file, which names this version).
+set(VRX_NODE_RELEASE_VRX_1.0 1.0.0)
+set(VRX_NODE_RELEASE_VRX_ARRAY_1.0 1.2.0)
+function(vrx_symbols_file out soname package node)
+  set(text "${soname} ${package} #MINVER#\n")
+  string(APPEND text " ${node}@${node} ${VRX_NODE_RELEASE_${node}}\n")
+  foreach(symbol IN LISTS ARGN)
+    string(APPEND text " ${symbol}@${node} ${VRX_NODE_RELEASE_${node}}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${out} CONTENT "${text}")
+endfunction()
+vrx_symbols_file(${PROJECT_BINARY_DIR}/debian/runtime/symbols libvrx.so.${PROJECT_VERSION_MAJOR}
+  ${VRX_RUNTIME_PACKAGE} VRX_1.0 vrx_cdf_rayleigh_Pinv vrx_cdf_rayleigh_Qinv)
+vrx_symbols_file(${PROJECT_BINARY_DIR}/debian/array/symbols libvrx-array.so.${PROJECT_VERSION_MAJOR}
+  ${VRX_ARRAY_PACKAGE} VRX_ARRAY_1.0 ${VRX_ARRAY_EXPORTS})
 # An ldconfig trigger refreshes the linker cache (and package-finish.cmake
 # drops the maintainer scripts that CPack writes to call ldconfig).
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers
+  ${PROJECT_BINARY_DIR}/debian/runtime/symbols)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "vrx_cdf_rayleigh_Pinv and vrx_cdf_rayleigh_Qinv invert the lower and upper
 tails of the Rayleigh distribution in closed form, accurate to a few ulps
@@ -91,7 +111,8 @@ set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_NAME ${VRX_ARRAY_PACKAGE})
 set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_DEPENDS
   "libc6 (>= 2.2.5), ${VRX_RUNTIME_PACKAGE} (>= ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers
+  ${PROJECT_BINARY_DIR}/debian/array/symbols)
 set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_ARRAYRUNTIME_DESCRIPTION "vrx_cdf_rayleigh_Pinv_array and vrx_cdf_rayleigh_Qinv_array evaluate the
 Rayleigh quantile functions of libvrx over arrays, vectorized for the CPU

@@ -232,6 +232,11 @@ static void check_steps(const struct tail* t, int mode) {
   for (i = 0; i < n; ++i) {
     expect_bits("in place over sigma", t, mode, i, P[i], S[i], X[i], Y[i]);
   }
+  memcpy(X, P, (size_t)n * sizeof *X);
+  t->array(n, X, 1, S + 7, 0, X, 1);
+  for (i = 0; i < n; ++i) {
+    expect_bits("in place over p, one sigma", t, mode, i, P[i], S[7], X[i], one(t, P[i], S[7]));
+  }
   /* n = 0 writes nothing, n = 1 one element. */
   fill_sentinel(2);
   t->array(0, P, 1, S, 1, X, 1);

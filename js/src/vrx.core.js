@@ -54,7 +54,9 @@ const getLength = accessor(TypedArrayPrototype, "length");
 const getBuffer = accessor(TypedArrayPrototype, "buffer");
 const getByteOffset = accessor(TypedArrayPrototype, "byteOffset");
 const copyFrom = TypedArrayPrototype.set;
-const { fill } = TypedArrayPrototype;
+const { fill, at } = TypedArrayPrototype;
+const { getPrototypeOf } = Object;
+const ArrayBufferPrototype = ArrayBuffer.prototype;
 const getSharedLength = typeof SharedArrayBuffer === "function"
   ? accessor(SharedArrayBuffer.prototype, "byteLength") : undefined;
 const F64 = Float64Array;
@@ -68,8 +70,13 @@ const TYPED = new Map([["Float64Array", Float64Array], ["Float32Array", Float32A
   ["Int16Array", Int16Array], ["Uint16Array", Uint16Array], ["Int32Array", Int32Array],
   ["Uint32Array", Uint32Array]]);
 const tag = (x) => apply(getTag, x, []);  // undefined for anything but a typed array
+// Whether a typed array's buffer is a SharedArrayBuffer: an ArrayBuffer of
+// this realm at once (by its prototype, which no call of user code can give a
+// SharedArrayBuffer's memory), any other by its byteLength accessor, which
+// throws for anything else (a throw costs microseconds: not on the usual
+// path).
 const shared = (buffer) => {
-  if (getSharedLength === undefined) return false;
+  if (getSharedLength === undefined || getPrototypeOf(buffer) === ArrayBufferPrototype) return false;
   try {
     apply(getSharedLength, buffer, []);
     return true;
@@ -98,16 +105,17 @@ function bind(instance) {
     // TypeError, as for the built-ins.
     const view = (a, what) => {
       if (isArray(a) && what !== "out") {
-        const copy = new F64(a.length);
-        for (let i = 0; i < a.length; ++i) {
+        // Its length once: a getter that grows the array is not followed.
+        const { length } = a;
+        const copy = new F64(length);
+        for (let i = 0; i < length; ++i) {
           const v = a[i];
           if (typeof v !== "number") {
             throw new TypeError(`${name}: ${what}[${i}] is ${describe(v)}, not a number`);
           }
           copy[i] = v;
         }
-        return { array: copy, Kind: F64, buffer: apply(getBuffer, copy, []), offset: 0, length: a.length,
-          shared: false };
+        return { array: copy, Kind: F64, buffer: apply(getBuffer, copy, []), offset: 0, length, shared: false };
       }
       const kind = tag(a);
       const Kind = TYPED.get(kind);
@@ -115,15 +123,18 @@ function bind(instance) {
         throw new TypeError(what === "out" ? `${name}: out must be a Float64Array, not ${describe(a)}`
           : `${name}: ${what} must be a number or an array of numbers, not ${describe(a)}`);
       }
+      // A detached buffer, or a fixed-length view that a shrunk resizable
+      // buffer leaves out of bounds (which reads as empty), fails the
+      // built-ins' own validation, which at() makes.
+      try {
+        apply(at, a, [0]);
+      } catch {
+        throw new TypeError(`${name}: ${what} is a view of a detached ArrayBuffer, or out of its bounds`);
+      }
       const buffer = apply(getBuffer, a, []);
       const offset = apply(getByteOffset, a, []);
       const length = apply(getLength, a, []);
-      let array;
-      try {
-        array = new Kind(buffer, offset, length);
-      } catch {
-        throw new TypeError(`${name}: ${what} is a view of a detached ArrayBuffer`);
-      }
+      const array = new Kind(buffer, offset, length);
       return { array, Kind, buffer, offset, length, shared: shared(buffer) };
     };
     // Whether writing out may change an input before it is read: they may

@@ -276,6 +276,37 @@ test("a view of a detached buffer is a TypeError, as input and as out", () => {
   }
 });
 
+test("a fixed-length view out of bounds of a shrunk resizable buffer is a TypeError, as for the built-ins",
+  { skip: typeof ArrayBuffer.prototype.resize !== "function" }, () => {
+    const shrunk = (Kind) => {
+      const buffer = new ArrayBuffer(64, { maxByteLength: 128 });
+      const view = new Kind(buffer, 8, 4);
+      buffer.resize(16);
+      assert.throws(() => view.at(0), TypeError);  // the built-ins' own rule
+      return view;
+    };
+    for (const fn of [cdfRayleighPinv, cdfRayleighQinv, cdfRayleighPinvLog, cdfRayleighQinvLog]) {
+      assert.throws(() => fn(shrunk(Float64Array), 1), { name: "TypeError", message: /out of its bounds/ });
+      assert.throws(() => fn(0.5, shrunk(Float32Array)), TypeError);
+      assert.throws(() => fn([0.5, 0.5, 0.5, 0.5], 1, shrunk(Float64Array)), /out is a view of a detached/);
+    }
+    // A length-tracking view follows the buffer, as the built-ins do.
+    const buffer = new ArrayBuffer(64, { maxByteLength: 128 });
+    const tracking = new Float64Array(buffer).fill(0.5);
+    buffer.resize(16);
+    assert.equal(cdfRayleighPinv(tracking, 1).length, 2);
+  });
+
+test("a getter that grows a plain array while it is read: the length the call began with", () => {
+  for (const fn of [cdfRayleighPinv, cdfRayleighQinv]) {
+    const p = [0.5, 0.5, 0.5];
+    Object.defineProperty(p, 1, { get() { p.push(0.25); return 0.5; }, enumerable: true });
+    const x = fn(p, 1);
+    assert.equal(x.length, 3);
+    assert.deepEqual(Array.from(x, bits), Array.from(fn(new Float64Array(3).fill(0.5), 1), bits));
+  }
+});
+
 test("every typed-array kind the functions take, from this realm and another, and those refused", () => {
   const other = vm.createContext({});
   const p = [0, 1, 0, 1, 1];
@@ -390,6 +421,22 @@ test("bad input: TypeError and RangeError, never a coerced string", () => {
     assert.throws(call, RangeError, call.toString());
   }
   assert.throws(() => cdfRayleighPinv("0.5", 1), /cdfRayleighPinv: p must be a number or an array of numbers, not a string/);
+  // Every function by its own name and its own argument's; the argument
+  // count and the lengths checked for each.
+  const own = [[cdfRayleighPinv, "p"], [cdfRayleighQinv, "q"], [cdfRayleighPinvLog, "lp"],
+    [cdfRayleighQinvLog, "lp"]];
+  for (const [fn, arg] of own) {
+    const named = (what) => new RegExp(`^${fn.name}: ${what}`);
+    assert.throws(() => fn("0.5", 1), { name: "TypeError", message: named(`${arg} must be a number`) });
+    assert.throws(() => fn([0.5, "x"], 1), { name: "TypeError", message: named(`${arg}\\[1\\] is a string`) });
+    assert.throws(() => fn(0.5, "1"), { name: "TypeError", message: named("sigma must be a number") });
+    assert.throws(() => fn([0.5], [1, 2]), { name: "RangeError", message: named(`sigma has 2 elements and ${arg} 1`) });
+    assert.throws(() => fn([0.5, 0.5], [1]), RangeError);
+    const takes = new RegExp(`^${fn.name} takes \\(${arg}, sigma\\) or \\(${arg}, sigma, out\\)`);
+    assert.throws(() => fn([0.5], 1, new Float64Array(1), 4), { name: "TypeError", message: takes });
+    assert.throws(() => fn(0.5), { name: "TypeError", message: takes });
+    assert.throws(() => fn([0.5], 1, new Float64Array(2)), { name: "RangeError", message: named("out has 2") });
+  }
 });
 
 test("each worker thread has an instance of its own, with the same bits, messaged at once", async () => {

@@ -60,11 +60,32 @@ expect "$root" $runtime_files $array_files $dev_files
 dpkg-deb -f "$runtime_deb" Depends | grep -q 'libc6 (>= 2.29)' || fail "libvrx1 does not depend on libc6 (>= 2.29)"
 dpkg-deb -f "$array_deb" Depends | grep -q "libvrx1 (>= $version)" ||
   fail "libvrx-array1 does not depend on libvrx1 (>= $version)"
-# The ldconfig trigger and the shlibs file, and no maintainer scripts.
+# The ldconfig trigger, the shlibs and symbols files, and no maintainer scripts.
 for deb in "$runtime_deb" "$array_deb"; do
   control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
-  [ "$control" = "control md5sums shlibs triggers " ] || fail "$(basename "$deb")'s control files: $control"
+  [ "$control" = "control md5sums shlibs symbols triggers " ] || fail "$(basename "$deb")'s control files: $control"
 done
+# A package built against them depends on the first version with the
+# symbols it uses, not on this one: dpkg-shlibdeps, as a dependent
+# package's build runs it, over the unpacked packages' symbols files.
+echo "== a package built against vrx: its dependencies"
+mkdir -p "$work/dependent/debian"
+printf 'Source: dependent\n\nPackage: dependent\nArchitecture: any\n' >"$work/dependent/debian/control"
+for deb in "$runtime_deb" "$array_deb"; do
+  name=$(dpkg-deb -f "$deb" Package)
+  dpkg-deb -x "$deb" "$work/dependent/$name"
+  dpkg-deb -e "$deb" "$work/dependent/$name/DEBIAN"
+done
+cc -std=c99 -o "$work/dependent/program" "$src/tests/consumer/consumer.c" -I"$root/usr/include" \
+  "$work/dependent/libvrx1$libdir/libvrx.so.1" "$work/dependent/libvrx-array1$libdir/libvrx-array.so.1" -lm
+depends=$(cd "$work/dependent" && dpkg-shlibdeps -O -S"$work/dependent/libvrx1" \
+  -S"$work/dependent/libvrx-array1" -l"$work/dependent/libvrx1$libdir" \
+  -l"$work/dependent/libvrx-array1$libdir" program 2>/dev/null)
+echo "$depends"
+printf '%s\n' "$depends" | grep 'libvrx1 (>= 1\.0\.0)' >/dev/null ||
+  fail "a package built against libvrx1 does not depend on libvrx1 (>= 1.0.0): $depends"
+printf '%s\n' "$depends" | grep 'libvrx-array1 (>= 1\.2\.0)' >/dev/null ||
+  fail "a package built against libvrx-array1 does not depend on libvrx-array1 (>= 1.2.0): $depends"
 for so in libvrx.so.$version libvrx-array.so.$version; do
   hardening-check --nostackprotector --quiet "$root$libdir/$so" || fail "hardening-check on $so"
 done
