@@ -11,6 +11,11 @@
 get_filename_component(vrx_functions_top ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(vrx_functions_file ${vrx_functions_top}/cdf/rayleigh_functions.def)
 file(STRINGS ${vrx_functions_file} vrx_rows REGEX "^VRX_FUNCTION\\(")
+# A row of a function that no binding has, for the control of
+# check-functions.cmake (cmake -DVRX_EXTRA_ROW=... -P).
+if(DEFINED VRX_EXTRA_ROW)
+  list(APPEND vrx_rows "${VRX_EXTRA_ROW}")
+endif()
 set(VRX_FUNCTIONS)
 set(VRX_ARRAY_EXPORTS)
 foreach(row IN LISTS vrx_rows)

@@ -26,8 +26,17 @@ set(VRX_KERNEL_FLAGS -fno-math-errno -ftree-vectorize)
 set(VRX_KERNEL_GCC_FLAGS -fvect-cost-model=dynamic)
 
 # Run by itself (cmake -P cmake/ieee-flags.cmake), it prints the list, for
-# the shell scripts of the checks.
+# the shell scripts of the checks; with -DVRX_FLAGS_OF=kernels, the IEEE
+# flags as the array kernels end up with them (-fno-math-errno in place of
+# -fmath-errno).
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  list(JOIN VRX_IEEE_FLAGS " " flags)
+  set(flags ${VRX_IEEE_FLAGS})
+  if(VRX_FLAGS_OF STREQUAL "kernels")
+    foreach(flag IN LISTS VRX_KERNEL_FLAGS)
+      string(REGEX REPLACE "^-fno-" "-f" opposite "${flag}")
+      list(TRANSFORM flags REPLACE "^${opposite}$" "${flag}")
+    endforeach()
+  endif()
+  list(JOIN flags " " flags)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${flags}")
 endif()

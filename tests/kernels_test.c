@@ -675,10 +675,20 @@ static void check_log_boundaries(void) {
       }
     }
     for (i = 0; i < sizeof outside / sizeof *outside; ++i) {
-      if (!is_nan(vrx_cdf_rayleigh_Pinv_log(outside[i], s)) ||
-          !is_nan(vrx_cdf_rayleigh_Qinv_log(outside[i], s))) {
-        fprintf(stderr, "log: lp = %a, sigma = %a is not NaN\n", outside[i], s);
-        ++failures;
+      /* lp > 0 raises "invalid", as a probability above 1 does; a quiet
+       * NaN raises nothing */
+      const int owed = is_nan(outside[i]) ? 0 : FE_INVALID;
+      int k = 0;
+      for (k = 0; k < 2; ++k) {
+        double x = 0.0;
+        feclearexcept(FE_ALL_EXCEPT);
+        x = k == 0 ? vrx_cdf_rayleigh_Pinv_log(outside[i], s)
+                   : vrx_cdf_rayleigh_Qinv_log(outside[i], s);
+        if (!is_nan(x) || fetestexcept(FE_INVALID) != owed) {
+          fprintf(stderr, "log %s: lp = %a, sigma = %a gives %a, invalid %d\n", k == 0 ? "P" : "Q",
+                  outside[i], s, x, fetestexcept(FE_INVALID) != 0);
+          ++failures;
+        }
       }
     }
     for (i = 0; i < 2; ++i) {
@@ -796,6 +806,43 @@ static void check_rule(void) {
         fprintf(stderr, "rule %lu, one scale: (%a) gives %a\n", (unsigned long)k, a,
                 X[(ptrdiff_t)2 * MAX_INPUTS - count + i]);
         ++failures;
+      }
+    }
+    /* Strided (scale at step 2, x backwards), loc 0: blocks of ordinary
+     * elements with one scale that does not follow the rule (-1 in the
+     * first, -0 in the second), which
+     * is NaN, the others the element's result. */
+    for (i = 0; i < 600; ++i) {
+      scale[i] = i == 200 ? -1.0 : i == 560 ? -0.0 : 2.0;
+    }
+    {
+      const double a = forms[k].log ? -1.2 : 0.3;
+      double f = 0.0;
+      forms[k].array(1, &a, 1, &scales[0], 1, &f, 1);
+      forms[k].rule(300, &a, 0, &zero, 0, scale, 2, X + 299, -1);
+      for (i = 0; i < 300; ++i) {
+        const int in = scale[2 * i] > 0.0;
+        if (in ? bits(X[299 - i]) != bits(f) : !is_nan(X[299 - i])) {
+          fprintf(stderr, "rule %lu, strided: (%a, %a) gives %a\n", (unsigned long)k, a,
+                  scale[2 * i], X[299 - i]);
+          ++failures;
+        }
+      }
+      /* One loc that is not 0, with contiguous arrays: loc + the result. */
+      {
+        const double shift = 1.5;
+        for (i = 0; i < 300; ++i) {
+          Y[i] = a;
+        }
+        forms[k].rule(300, Y, 1, &shift, 0, scale, 1, X, 1);
+        for (i = 0; i < 300; ++i) {
+          const int in = scale[i] > 0.0;
+          if (in ? bits(X[i]) != bits(shift + f) : !is_nan(X[i])) {
+            fprintf(stderr, "rule %lu, loc 1.5: (%a, %a) gives %a\n", (unsigned long)k, a, scale[i],
+                    X[i]);
+            ++failures;
+          }
+        }
       }
     }
     check_rule_blocks(forms[k].rule, forms[k].array, forms[k].log);

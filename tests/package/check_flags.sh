@@ -1,6 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Reads the flags that the library's source was compiled with in each binary
+# Reads the flags that each of the library's sources (cdf/rayleigh*.cpp) was
+# compiled with in each binary (the array kernels' with -fno-math-errno for
+# -fmath-errno, as cmake/ieee-flags.cmake sets them)
 # (GCC and Clang record them in DWARF's DW_AT_producer, -grecord-gcc-switches
 # being the default with -g) and fails unless every IEEE flag of
 # cmake/ieee-flags.cmake is there and nothing after it undoes it. The
@@ -10,20 +12,27 @@
 # usage: check_flags.sh BINARY...
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-required=$(cmake -P "$here/../../cmake/ieee-flags.cmake")
+ieee=$(cmake -P "$here/../../cmake/ieee-flags.cmake")
+kernels=$(cmake -DVRX_FLAGS_OF=kernels -P "$here/../../cmake/ieee-flags.cmake")
 status=0
 for binary in "$@"; do
-  producer=$(readelf --debug-dump=info "$binary" 2>/dev/null | awk '
+  # Each of the library's sources in the binary (cdf/rayleigh*.cpp), with
+  # its producer: "NAME<TAB>PRODUCER" lines.
+  units=$(readelf --debug-dump=info "$binary" 2>/dev/null | awk '
     /DW_TAG_compile_unit/ { unit = 1; producer = ""; next }
     unit && /DW_AT_producer/ { sub(/.*DW_AT_producer[^:]*: (\(indirect string[^)]*\): )?/, ""); producer = $0 }
-    unit && /DW_AT_name/ && /rayleigh\.cpp$/ { print producer; exit }
+    unit && /DW_AT_name/ && /rayleigh[a-z_]*\.cpp$/ { name = $0; sub(/.*[\/: ]/, "", name); print name "\t" producer; unit = 0 }
     /DW_TAG_/ && !/DW_TAG_compile_unit/ { unit = 0 }')
-  if [ -z "$producer" ]; then
-    echo "FAIL: $binary: no record of how rayleigh.cpp was compiled (built without -g?)" >&2
+  if [ -z "$units" ]; then
+    echo "FAIL: $binary: no record of how the library's sources were compiled (built without -g?)" >&2
     status=1
     continue
   fi
-  verdict=$(printf '%s\n' "$producer" | awk -v required="$required" '
+  tab=$(printf '\t')
+  while IFS=$tab read -r unit producer; do
+    required=$ieee
+    [ "$unit" = rayleigh_array.cpp ] && required=$kernels
+    verdict=$(printf '%s\n' "$producer" | awk -v required="$required" '
     {
       n = split($0, words, " ")
       m = split(required, need, " ")
@@ -43,12 +52,15 @@ for binary in "$@"; do
         }
       }
     }')
-  if [ -n "$verdict" ]; then
-    echo "FAIL: $binary: rayleigh.cpp compiled with: $producer" >&2
-    printf '  %s\n' "$verdict" >&2
-    status=1
-  else
-    echo "ieee flags in $(basename "$binary"): $required"
-  fi
+    if [ -n "$verdict" ]; then
+      echo "FAIL: $binary: $unit compiled with: $producer" >&2
+      printf '  %s\n' "$verdict" >&2
+      status=1
+    else
+      echo "ieee flags of $unit in $(basename "$binary"): $required"
+    fi
+  done <<EOF_UNITS
+$units
+EOF_UNITS
 done
 exit $status
