@@ -4,7 +4,7 @@
 ## pkg installs inst/ and the built files into different folders: move each
 ## function's .m file beside its MEX file.
 function post_install (desc)
-  files = dir (fullfile (desc.dir, "vrx_cdf_rayleigh_*.m"));
+  files = dir (fullfile (desc.dir, "vrx_*.m"));
   for name = cellfun (@(f) f(1:end - 2), {files.name}, "UniformOutput", false)
     mex = dir (fullfile (desc.archprefix, "*", [name{1} ".mex"]));
     if (numel (mex) != 1)

@@ -387,3 +387,41 @@ def test_dir_shows_what_the_package_offers():
     assert set(dir(vrx)) == {*vrx.__all__, "__version__", "rayleigh_gen", "rayleigh_frozen"}
     assert all(hasattr(vrx, name) for name in dir(vrx))
     assert "show_runtime" in vrx.__all__
+
+
+SPECIALS = [np.nan, -np.nan, 0.0, -0.0, np.inf, -np.inf, 5e-324, -5e-324, 2.2250738585072014e-308,
+            1.0, -1.0, 1.5, -0.25, 1.7976931348623157e308, -709.0, -745.6]
+
+
+def flags_of(call):
+    """Whether the call raises a floating-point flag that NumPy reports
+    (invalid, divide, overflow; underflow is ignored, as the ulp sweeps do)."""
+    with np.errstate(all="raise", under="ignore"):
+        try:
+            call()
+        except FloatingPointError:
+            return True
+    return False
+
+
+@pytest.mark.parametrize("fn", [Pinv, Qinv, PinvLog, QinvLog], ids=lambda f: f.__name__)
+@pytest.mark.parametrize("where", ["argument", "sigma"])
+def test_special_values_at_every_lane_raise_what_their_element_does(fn, where):
+    """A special value at every lane of 8, 16 and 24 elements, and about the
+    end of the first block, among ordinary ones: the call raises a flag
+    exactly where the special element's own call does (a vectorized quiet
+    comparison compiled as a signalling one raises invalid for a quiet NaN),
+    and each element is its own call's."""
+    ordinary = -1.2 if fn in (PinvLog, QinvLog) else 0.3
+    for value in SPECIALS:
+        a, s = (np.array([value]), np.array([1.5])) if where == "argument" else \
+            (np.array([ordinary]), np.array([value]))
+        owed = flags_of(lambda a=a, s=s: fn(a, s))
+        for n, first in ((8, 0), (16, 0), (24, 0), (300, 244)):
+            for k in range(first, n):
+                p = np.full(n, ordinary)
+                sigma = np.full(n, 1.5)
+                (p if where == "argument" else sigma)[k] = value
+                assert flags_of(lambda p=p, sigma=sigma: fn(p, sigma)) == owed, (value, n, k)
+        with np.errstate(all="ignore"):
+            assert same_bits(fn(p, sigma), np.array([fn(x, y) for x, y in zip(p, sigma)]))

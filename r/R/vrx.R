@@ -14,3 +14,5 @@ cdf_rayleigh_Qinv_log <- function(lp, sigma) .Call(C_vrx_Qinv_log, lp, sigma)
 qrayleigh <- function(p, sigma = 1, lower.tail = TRUE, log.p = FALSE) {
   .Call(C_vrx_qrayleigh, p, sigma, lower.tail, log.p)
 }
+
+vrx_isa <- function() .Call(C_vrx_isa)

@@ -184,11 +184,14 @@ static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
   return quantile(p, sigma, lower ? rule_Pinv : rule_Qinv);
 }
 
+static SEXP vrx_isa(void) { return Rf_mkString(vrx_cdf_rayleigh_isa()); }
+
 static const R_CallMethodDef kCallMethods[] = {
 #define VRX_FUNCTION(name, js, tail, argument) {"vrx_" #name, (DL_FUNC)&vrx_##name, 2},
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},
+    {"vrx_isa", (DL_FUNC)&vrx_isa, 0},
     {NULL, NULL, 0},
 };
 

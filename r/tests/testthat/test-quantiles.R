@@ -100,6 +100,23 @@ test_that("recycling in runs: every element as its own call, a warning exactly w
   }
 })
 
+test_that("recycling past the first block: a short argument whose length does not divide 1024", {
+  # (length of the first argument, of the second), each function and form
+  shapes <- list(c(3, 2000), c(2000, 3), c(7, 1025), c(1025, 7))
+  for (f in list(cdf_rayleigh_Pinv, cdf_rayleigh_Qinv, cdf_rayleigh_Pinv_log, cdf_rayleigh_Qinv_log,
+                 qrayleigh)) {
+    for (shape in shapes) {
+      n <- max(shape)
+      x <- seq_len(shape[1]) / (shape[1] + 1)
+      if (identical(f, cdf_rayleigh_Pinv_log) || identical(f, cdf_rayleigh_Qinv_log)) x <- log(x)
+      s <- 1 + seq_len(shape[2]) / 8
+      got <- suppressWarnings(f(x, s))
+      expect_identical(got, f(rep(x, length.out = n), rep(s, length.out = n)),
+                       info = paste(shape, collapse = " and "))
+    }
+  }
+})
+
 test_that("attributes are those that atan2 keeps", {
   m <- matrix(c(0.1, 0.2, 0.3, 0.4), 2, dimnames = list(c("a", "b"), NULL))
   named <- c(x = 0.25, y = 0.5)
@@ -217,4 +234,18 @@ test_that("the log-probability forms: boundaries, lp > 0, and the bits of logp-v
     expect_true(same(qrayleigh(lp[sigma > 0], sigma[sigma > 0], log.p = TRUE),
                      from_bits(t[[3]])[sigma > 0]))
   })
+})
+
+test_that("vrx_isa names the level, which VRX_ISA caps", {
+  expect_true(vrx_isa() %in% c("avx512", "avx2", "baseline"))
+  if (R.version$arch == "x86_64") {
+    rscript <- file.path(R.home("bin"), "Rscript")
+    level <- function(value) {
+      system2(rscript, c("-e", shQuote("cat(vrx::vrx_isa())")), env = paste0("VRX_ISA=", value),
+              stdout = TRUE)
+    }
+    expect_identical(level("baseline"), "baseline")
+    expect_identical(level("bogus"), "baseline")
+    expect_true(level("AVX2") %in% c("avx2", "baseline"))
+  }
 })
