@@ -59,7 +59,7 @@ elseif(package STREQUAL "js")
   # from the library's source embedded.
   set(library_dir "")
   set(license LICENSE)
-  set(left_out "^CMakeLists\\.txt$" "^write-module\\.cmake$" "(^|/)node_modules/" "^dist/")
+  set(left_out "^CMakeLists\\.txt$" "^write-module\\.cmake$" "^pack\\.sh$" "(^|/)node_modules/" "^dist/")
 else()
   message(FATAL_ERROR "stage-package: no package '${package}' (octave, r or js)")
 endif()

@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# npm pack writes the tarball; it holds the package.json, README, LICENSE and
+# pack.sh writes the tarball; it holds the package.json (without the
+# scripts and dev dependencies, which name files it does not ship), README, LICENSE and
 # dist/ (the JavaScript with the module embedded, and the declarations), and
 # nothing else; installed from that tarball alone into an empty project,
 # offline, both import and require work and agree, and the installed
@@ -9,11 +10,16 @@
 set -eu
 package=$(cd "$1" && pwd) work=$2 version=$3
 rm -rf "$work" && mkdir -p "$work/project" && work=$(cd "$work" && pwd)
-(cd "$package" && npm pack --pack-destination "$work" --silent) >/dev/null
+sh "$(dirname "$0")/../pack.sh" "$package" "$work"
 tarball=$(ls "$work"/vrx-*.tgz)
 contents=$(tar -tzf "$tarball" | sort | tr '\n' ' ')
 expected="package/LICENSE package/README.md package/dist/vrx.cjs package/dist/vrx.d.cts package/dist/vrx.d.mts package/dist/vrx.js package/dist/vrx.mjs package/package.json "
 [ "$contents" = "$expected" ] || { echo "FAIL: the tarball holds: $contents" >&2; exit 1; }
+# Its package.json names nothing that the package does not ship.
+fields=$(tar -xzOf "$tarball" package/package.json | node -e '
+  const m = JSON.parse(require("fs").readFileSync(0, "utf8"));
+  console.log(["scripts", "devDependencies"].filter((k) => k in m).join(" "))')
+[ -z "$fields" ] || { echo "FAIL: the packed package.json has $fields" >&2; exit 1; }
 cd "$work/project"
 printf '{ "name": "consumer", "version": "1.0.0", "private": true }\n' > package.json
 npm install --offline --no-audit --no-fund --silent "$tarball"

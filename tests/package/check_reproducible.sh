@@ -64,8 +64,7 @@ if [ -n "$octave" ]; then
 fi
 if [ -n "$npm" ]; then
   echo "== building the npm package and packing it in $clone"
-  elsewhere sh -c 'cmake --preset js >/dev/null && cmake --build build/js --target vrx_js_package >/dev/null &&
-    cd build/js/js/package && npm pack --silent --pack-destination ../.. >/dev/null'
+  elsewhere sh -c 'cmake --preset js >/dev/null && cmake --build build/js --target vrx_js_pack >/dev/null'
   same "$npm" "$clone/build/js/$(basename "$npm")"
 fi
 if [ -n "$python_dist" ]; then
