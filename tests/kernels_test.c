@@ -703,6 +703,44 @@ static void check_log_boundaries(void) {
   }
 }
 
+/* Blocks of ordinary elements under the rule, for the form K: strided
+ * (scale at step 2, x backwards) with loc 0, and contiguous with one loc
+ * that is not 0. */
+static void check_rule_ordinary(vrx_cdf_rayleigh_dist_kernel rule, vrx_cdf_rayleigh_kernel array,
+                                int log_form, size_t k) {
+  static const double one_scale = 2.0;
+  static const double shift = 1.5;
+  static double scale[600];
+  static double a_array[300];
+  const double zero = 0.0;
+  const double a = log_form ? -1.2 : 0.3;
+  double f = 0.0;
+  ptrdiff_t i = 0;
+  /* one scale that does not follow the rule in each block: -1 in the
+   * first, -0 in the second */
+  for (i = 0; i < 600; ++i) {
+    scale[i] = i == 200 ? -1.0 : i == 560 ? -0.0 : 2.0;
+  }
+  for (i = 0; i < 300; ++i) {
+    a_array[i] = a;
+  }
+  array(1, &a, 1, &one_scale, 1, &f, 1);
+  rule(300, &a, 0, &zero, 0, scale, 2, X + 299, -1);
+  rule(300, a_array, 1, &shift, 0, scale, 1, Y, 1);
+  for (i = 0; i < 300; ++i) {
+    if (scale[2 * i] > 0.0 ? bits(X[299 - i]) != bits(f) : !is_nan(X[299 - i])) {
+      fprintf(stderr, "rule %lu, strided: (%a, %a) gives %a\n", (unsigned long)k, a, scale[2 * i],
+              X[299 - i]);
+      ++failures;
+    }
+    if (scale[i] > 0.0 ? bits(Y[i]) != bits(shift + f) : !is_nan(Y[i])) {
+      fprintf(stderr, "rule %lu, loc 1.5: (%a, %a) gives %a\n", (unsigned long)k, a, scale[i],
+              Y[i]);
+      ++failures;
+    }
+  }
+}
+
 /* The distribution's rule: for each function, NaN with no flag where scale
  * is not positive or the probability is outside its domain (or NaN), and
  * loc + the kernel's element elsewhere, its very bits where loc is 0; with
@@ -808,43 +846,7 @@ static void check_rule(void) {
         ++failures;
       }
     }
-    /* Strided (scale at step 2, x backwards), loc 0: blocks of ordinary
-     * elements with one scale that does not follow the rule (-1 in the
-     * first, -0 in the second), which
-     * is NaN, the others the element's result. */
-    for (i = 0; i < 600; ++i) {
-      scale[i] = i == 200 ? -1.0 : i == 560 ? -0.0 : 2.0;
-    }
-    {
-      const double a = forms[k].log ? -1.2 : 0.3;
-      double f = 0.0;
-      forms[k].array(1, &a, 1, &scales[0], 1, &f, 1);
-      forms[k].rule(300, &a, 0, &zero, 0, scale, 2, X + 299, -1);
-      for (i = 0; i < 300; ++i) {
-        const int in = scale[2 * i] > 0.0;
-        if (in ? bits(X[299 - i]) != bits(f) : !is_nan(X[299 - i])) {
-          fprintf(stderr, "rule %lu, strided: (%a, %a) gives %a\n", (unsigned long)k, a,
-                  scale[2 * i], X[299 - i]);
-          ++failures;
-        }
-      }
-      /* One loc that is not 0, with contiguous arrays: loc + the result. */
-      {
-        const double shift = 1.5;
-        for (i = 0; i < 300; ++i) {
-          Y[i] = a;
-        }
-        forms[k].rule(300, Y, 1, &shift, 0, scale, 1, X, 1);
-        for (i = 0; i < 300; ++i) {
-          const int in = scale[i] > 0.0;
-          if (in ? bits(X[i]) != bits(shift + f) : !is_nan(X[i])) {
-            fprintf(stderr, "rule %lu, loc 1.5: (%a, %a) gives %a\n", (unsigned long)k, a, scale[i],
-                    X[i]);
-            ++failures;
-          }
-        }
-      }
-    }
+    check_rule_ordinary(forms[k].rule, forms[k].array, forms[k].log, k);
     check_rule_blocks(forms[k].rule, forms[k].array, forms[k].log);
   }
 }

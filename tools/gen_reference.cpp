@@ -83,6 +83,22 @@ std::vector<Case> cases() {
 
 }  // namespace
 
+// Every 1/20 from -707 to -711, across the end of the vectorized range
+// (-708), log(2^-1022) and the deep tail's start below it; and about
+// -2^-1022, where lp itself turns subnormal.
+template <typename Both>
+void switch_points(const Both& both) {
+  for (int k = 0; k <= 80; ++k) {
+    for (const double sigma : {1.0, 1e300, 3e-310}) {
+      both(-707.0 - 0.05 * k, sigma);
+    }
+  }
+  for (const double lp :
+       {-0x1p-1022, std::nextafter(-0x1p-1022, 0.0), std::nextafter(-0x1p-1022, -1.0)}) {
+    both(lp, 1.0);
+  }
+}
+
 // Log-probabilities over [-1e300, 0): log-uniform magnitudes, the edges of
 // each evaluation (-ln 2, where e^lp leaves the normal range, where it
 // underflows) and a few sigmas, in both tails.
@@ -127,18 +143,7 @@ std::vector<Case> log_p_cases() {
       }
     }
   }
-  // Every 1/20 from -707 to -711, across the end of the vectorized range
-  // (-708), log(2^-1022) and the deep tail's start below it; and about
-  // -2^-1022, where lp itself turns subnormal.
-  for (int k = 0; k <= 80; ++k) {
-    for (const double sigma : {1.0, 1e300, 3e-310}) {
-      both(-707.0 - 0.05 * k, sigma);
-    }
-  }
-  for (const double lp :
-       {-0x1p-1022, std::nextafter(-0x1p-1022, 0.0), std::nextafter(-0x1p-1022, -1.0)}) {
-    both(lp, 1.0);
-  }
+  switch_points(both);
   // Large sigma and lp far below log(2^-1022): the root underflows alone,
   // but the quantile is an ordinary number down to lp = -2 ln(2^2099).
   for (const double sigma : {1e10, 1e100, 1e300, DBL_MAX, -DBL_MAX}) {

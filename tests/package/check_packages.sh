@@ -134,10 +134,16 @@ expect "$work/tgz/vrx-$version-Linux" $runtime_files $array_files $dev_files
 # The archive unpacked elsewhere: pkg-config finds it where it lies.
 mv "$work/tgz/vrx-$version-Linux" "$work/tgz/moved"
 tgz_lib=$work/tgz/moved$libdir
+# Each program with its own run path alone; one of the companion library
+# alone, linked --as-needed, which finds libvrx through libvrx-array's.
 # shellcheck disable=SC2046
 cc -std=c99 -o "$work/tgz_consumer" "$src/tests/consumer/consumer.c" \
-  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx-array)
-LD_LIBRARY_PATH=$tgz_lib "$work/tgz_consumer" || fail "the consumer of the unpacked .tar.gz"
+  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx-array) -Wl,-rpath,"$tgz_lib"
+"$work/tgz_consumer" || fail "the consumer of the unpacked .tar.gz"
+# shellcheck disable=SC2046
+cc -std=c99 -o "$work/tgz_consumer_array" "$src/tests/consumer/consumer_array.c" -Wl,--as-needed \
+  $(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --cflags --libs vrx-array) -lm -Wl,-rpath,"$tgz_lib"
+"$work/tgz_consumer_array" || fail "the companion library's consumer of the unpacked .tar.gz"
 [ "$(cd "$(PKG_CONFIG_LIBDIR="$tgz_lib/pkgconfig" pkg-config --variable=includedir vrx)" && pwd -P)" = \
   "$(cd "$work/tgz/moved/usr/include" && pwd -P)" ] || fail "the .tar.gz's vrx.pc does not point where it lies"
 mkdir -p "$work/zip"
