@@ -62,6 +62,16 @@ static void log_row(double lp, double sigma) {
          (unsigned long long)bits(vrx_cdf_rayleigh_Qinv_log_one(lp, sigma)));
 }
 
+/* Every 1/20 from -707 to -711, across the end of the vectorized range
+ * (-708), log(2^-1022) and the deep tail's start below it, the sigmas
+ * taken in turn from ROW on. */
+static void log_deep_start(size_t row, const double* sigmas, size_t ns) {
+  int k = 0;
+  for (k = 0; k <= 80; ++k) {
+    log_row(-707.0 - 0.05 * (double)k, sigmas[(row + (size_t)k) % ns]);
+  }
+}
+
 static void log_table(void) {
   /* Where the evaluation switches: ln2 at the high-word test and itself,
    * ln2/2 (e^x - 1's reduction), 2^-54 (its tiny arguments), 708 (the
@@ -109,11 +119,7 @@ static void log_table(void) {
   for (k = 700; k <= 3000; k += 23) {
     log_row(-(double)k - 0.375, sigmas[row++ % ns]);
   }
-  /* Every 1/20 from -707 to -711, across the end of the vectorized range
-   * (-708), log(2^-1022) and the deep tail's start below it. */
-  for (k = 0; k <= 80; ++k) {
-    log_row(-707.0 - 0.05 * (double)k, sigmas[row++ % ns]);
-  }
+  log_deep_start(row, sigmas, ns);
   for (i = 0; i < sizeof every / sizeof *every; ++i) {
     for (j = 0; j < ns; ++j) {
       log_row(every[i], sigmas[j]);
