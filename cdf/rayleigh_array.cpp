@@ -326,9 +326,8 @@ template <Form form>
   constexpr std::uint64_t kInf = 0x7FF0000000000000;
   const std::uint64_t u = vrx::elementary::to_bits(a);
   const std::uint64_t negative = u >> 63U;
-  const std::uint64_t largest = form == Form::kLower || form == Form::kUpper
-                                    ? kOne & (negative - 1U)
-                                    : kInf & (0U - negative);
+  const std::uint64_t largest =
+      vrx::forms::Facts<form>::kLogArgument ? kInf & (0U - negative) : kOne & (negative - 1U);
   return largest - (u & 0x7FFFFFFFFFFFFFFF);
 }
 
@@ -372,7 +371,7 @@ template <Form form>
 // The boundary that stands in for an element outside the rule.
 template <Form form>
 constexpr double kRuleStandIn =
-    form == Form::kLower || form == Form::kUpper ? 0.0 : -vrx::forms::kInfinity;
+    vrx::forms::Facts<form>::kLogArgument ? -vrx::forms::kInfinity : 0.0;
 
 template <Form form, Strided<double> kernel>
 [[gnu::always_inline]] inline void distribution(std::ptrdiff_t n, const double* a,

@@ -54,6 +54,47 @@ using vrx::elementary::to_bits;
 
 enum class Form { kLower, kUpper, kLogLower, kLogUpper };
 
+// Each form's facts, one specialization each: a form without its own does
+// not compile, rather than take a neighbour's.
+//   kLogArgument   the argument is a log-probability, not a probability
+//   kLowerTail     the lower tail (P), not the upper (Q)
+//   kStandIn       the stand-in of the vectorized loop (below)
+//   kExactStandIn  whether every step is exact on it
+template <Form form>
+struct Facts;
+template <>
+struct Facts<Form::kLower> {
+  static constexpr bool kLogArgument = false;
+  static constexpr bool kLowerTail = true;
+  static constexpr double kStandIn = 0.0;
+  static constexpr bool kExactStandIn = true;
+};
+template <>
+struct Facts<Form::kUpper> {
+  static constexpr bool kLogArgument = false;
+  static constexpr bool kLowerTail = false;
+  static constexpr double kStandIn = 1.0;
+  static constexpr bool kExactStandIn = true;
+};
+template <>
+struct Facts<Form::kLogLower> {
+  static constexpr bool kLogArgument = true;
+  static constexpr bool kLowerTail = true;
+  static constexpr double kStandIn = -4.0;
+  static constexpr bool kExactStandIn = false;
+};
+template <>
+struct Facts<Form::kLogUpper> {
+  static constexpr bool kLogArgument = true;
+  static constexpr bool kLowerTail = false;
+  static constexpr double kStandIn = -4.0;
+  static constexpr bool kExactStandIn = true;
+};
+
+// For the branches on the form that every form must take: false for each.
+template <Form form>
+constexpr bool kNoSuchForm = false;
+
 using vrx::detail::kDown;
 using vrx::detail::kInfinity;
 using vrx::detail::kRoot2;
@@ -107,9 +148,10 @@ using vrx::detail::kUp;
 template <Form form>
 static inline double rare_probability(double p, double sigma) {
   if (!vrx::detail::inside(p) || !finite_nonzero(sigma)) {
-    return form == Form::kLower ? vrx_cdf_rayleigh_Pinv(p, sigma) : vrx_cdf_rayleigh_Qinv(p, sigma);
+    return Facts<form>::kLowerTail ? vrx_cdf_rayleigh_Pinv(p, sigma)
+                                   : vrx_cdf_rayleigh_Qinv(p, sigma);
   }
-  const double minus_L = form == Form::kLower ? vrx::elementary::minus_log1p_neg(p)
+  const double minus_L = Facts<form>::kLowerTail ? vrx::elementary::minus_log1p_neg(p)
                          : to_bits(p) < vrx::detail::kMinBits
                              ? vrx::elementary::minus_log_subnormal(p)
                              : vrx::elementary::minus_log_normal(p);
@@ -192,15 +234,15 @@ static inline double rare_log(double lp, double sigma) {
   constexpr std::uint64_t kSign = 0x8000000000000000;
   const std::uint64_t u = to_bits(lp);
   if ((u & vrx::detail::kAbsMask) == 0) {
-    return form == Form::kLogLower ? kInfinity : 0.0;  // P or Q = 1, lp = -0 too
+    return Facts<form>::kLowerTail ? kInfinity : 0.0;  // P or Q = 1, lp = -0 too
   }
   if (u < kSign || u > (kSign | vrx::detail::kInfBits)) {
     return __builtin_sqrt(-lp);  // lp > 0: NaN, raising "invalid"; NaN stays NaN
   }
   if (u == (kSign | vrx::detail::kInfBits)) {
-    return form == Form::kLogLower ? 0.0 : kInfinity;  // P or Q = 0
+    return Facts<form>::kLowerTail ? 0.0 : kInfinity;  // P or Q = 0
   }
-  if (form == Form::kLogUpper) {
+  if (!Facts<form>::kLowerTail) {
     return scaled(-lp, sigma);
   }
   if (u > to_bits(kLogMin)) {
@@ -222,9 +264,12 @@ template <Form form>
   } else if constexpr (form == Form::kLogLower) {
     // -708 < lp <= -2^-1022, where e^lp and -expm1(lp) are normal
     return outside(to_bits(a), 0x8010000000000000, 0xC086200000000000);
-  } else {
+  } else if constexpr (form == Form::kLogUpper) {
     // lp < 0 finite with |lp| >= 2^-1022
     return outside(to_bits(a), 0x8010000000000000, 0xFFF0000000000000);
+  } else {
+    static_assert(kNoSuchForm<form>, "a form without its common range");
+    return 0;
   }
 }
 
@@ -241,17 +286,20 @@ template <Form form>
     return vrx::elementary::minus_log_normal(a);
   } else if constexpr (form == Form::kLogLower) {
     return minus_log_lower(a);
-  } else {
+  } else if constexpr (form == Form::kLogUpper) {
     return -a;
+  } else {
+    static_assert(kNoSuchForm<form>, "a form without its closed form");
+    return a;
   }
 }
 
 template <Form form>
 static inline double rare(double a, double sigma) {
-  if constexpr (form == Form::kLower || form == Form::kUpper) {
-    return rare_probability<form>(a, sigma);
-  } else {
+  if constexpr (Facts<form>::kLogArgument) {
     return rare_log<form>(a, sigma);
+  } else {
+    return rare_probability<form>(a, sigma);
   }
 }
 
@@ -261,11 +309,9 @@ static inline double rare(double a, double sigma) {
 // raises no flag its common elements do not; the lower log-probability form
 // has none, and skips a block with no common element instead.
 template <Form form>
-constexpr double kStandIn = form == Form::kLower   ? 0.0
-                            : form == Form::kUpper ? 1.0
-                                                   : -4.0;
+constexpr double kStandIn = Facts<form>::kStandIn;
 template <Form form>
-constexpr bool kExactStandIn = form != Form::kLogLower;
+constexpr bool kExactStandIn = Facts<form>::kExactStandIn;
 
 }  // namespace vrx::forms
 
