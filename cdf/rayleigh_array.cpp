@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -545,12 +546,10 @@ int allowed(const char* cap) {
   if (cap == nullptr || *cap == '\0') {
     return 2;
   }
-  for (const Alias& alias : kAliases) {
-    if (same_name(cap, alias.name)) {
-      return alias.level;
-    }
-  }
-  return 0;
+  const Alias* end = std::end(kAliases);
+  const Alias* found = std::find_if(
+      std::begin(kAliases), end, [cap](const Alias& alias) { return same_name(cap, alias.name); });
+  return found == end ? 0 : found->level;
 }
 
 // The widest level the CPU has, checking every feature that its loops are
