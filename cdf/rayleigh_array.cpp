@@ -219,17 +219,20 @@ template <typename T>
          lo_b + static_cast<std::uintptr_t>(m) * sizeof(T) <= lo_a;
 }
 
-// Whether x may take the contiguous path with a (of step 1) and sigma (of
-// step ss, 0 or 1): apart from both, or one of them itself (in place, an
-// element-wise map with equal steps), never overlapping either otherwise.
-// Sets in_place where x is one of them.
+// Whether x is a (of step 1) or sigma (of step ss, 0 or 1) itself: in place,
+// an element-wise map with equal steps.
+[[gnu::always_inline]] inline bool in_place(const double* a, const double* sigma, std::ptrdiff_t ss,
+                                            const double* x) {
+  return x == a || (ss == 1 && x == sigma);
+}
+
+// Whether x may take the contiguous path with a and sigma: each of them
+// apart from x or x itself, never overlapping it otherwise.
 [[gnu::always_inline]] inline bool may_run_contiguous(std::ptrdiff_t n, const double* a,
                                                       const double* sigma, std::ptrdiff_t ss,
-                                                      const double* x, bool& in_place) {
-  const bool on_a = x == a;
-  const bool on_sigma = ss == 1 && x == sigma;
-  in_place = on_a || on_sigma;
-  return (on_a || apart(x, n, a, n)) && (on_sigma || apart(x, n, sigma, ss == 0 ? 1 : n));
+                                                      const double* x) {
+  return (x == a || apart(x, n, a, n)) &&
+         ((ss == 1 && x == sigma) || apart(x, n, sigma, ss == 0 ? 1 : n));
 }
 
 // x[i] = f(p[i], sigma[i * ss]) on contiguous arrays that x does not
@@ -274,10 +277,8 @@ template <Form form, typename T>
 [[gnu::always_inline]] inline void run(std::ptrdiff_t n, const T* p, std::ptrdiff_t ps,
                                        const T* sigma, std::ptrdiff_t ss, T* x, std::ptrdiff_t xs) {
   if constexpr (std::is_same_v<T, double>) {
-    bool in_place = false;
-    if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) &&
-        may_run_contiguous(n, p, sigma, ss, x, in_place)) {
-      if (in_place) {
+    if (ps == 1 && xs == 1 && (ss == 0 || ss == 1) && may_run_contiguous(n, p, sigma, ss, x)) {
+      if (in_place(p, sigma, ss, x)) {
         contiguous<form, false, true>(n, p, sigma, ss, x);
       } else {
         contiguous<form, false>(n, p, sigma, ss, x);
@@ -380,9 +381,8 @@ template <Form form, Strided<double> kernel>
                                                 std::ptrdiff_t ls, const double* scale,
                                                 std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) {
   // (In place too: the rule's blocks are the arithmetic alone or follow().)
-  bool in_place = false;
   if (ls == 0 && loc[0] == 0.0 && as == 1 && xs == 1 && (ss == 0 || ss == 1) &&
-      may_run_contiguous(n, a, scale, ss, x, in_place)) {
+      may_run_contiguous(n, a, scale, ss, x)) {
     contiguous<form, true>(n, a, scale, ss, x);
     return;
   }

@@ -68,11 +68,9 @@ elif command -v qemu-x86_64 >/dev/null 2>&1; then
   for cap in - baseline; do
     want=$level
     [ "$cap" = baseline ] && want=baseline
-    if [ "$cap" = - ]; then
-      env -u VRX_ISA VRX_EXPECT_ISA="$want" $emulator "$kernels_test" "$@" >"$log" 2>&1 && ok=1 || ok=0
-    else
-      VRX_ISA=$cap VRX_EXPECT_ISA="$want" $emulator "$kernels_test" "$@" >"$log" 2>&1 && ok=1 || ok=0
-    fi
+    isa="-u VRX_ISA"
+    [ "$cap" = - ] || isa="VRX_ISA=$cap"
+    env $isa VRX_EXPECT_ISA="$want" $emulator "$kernels_test" "$@" >"$log" 2>&1 && ok=1 || ok=0
     grep -v '^qemu-x86_64: warning' "$log" | sed "s/^/$model, VRX_ISA=$cap: /"
     [ "$ok" = 1 ] || { echo "FAIL: the kernels test on $model, VRX_ISA=$cap" >&2; status=1; }
   done

@@ -15,6 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 ieee=$(cmake -P "$here/../../cmake/ieee-flags.cmake")
 kernels=$(cmake -DVRX_FLAGS_OF=kernels -P "$here/../../cmake/ieee-flags.cmake")
 status=0
+tab=$(printf '\t')
 for binary in "$@"; do
   # Each of the library's sources in the binary (cdf/rayleigh*.cpp), with
   # its producer: "NAME<TAB>PRODUCER" lines.
@@ -28,7 +29,6 @@ for binary in "$@"; do
     status=1
     continue
   fi
-  tab=$(printf '\t')
   while IFS=$tab read -r unit producer; do
     required=$ieee
     [ "$unit" = rayleigh_array.cpp ] && required=$kernels
