@@ -71,10 +71,10 @@ const TYPED = new Map([["Float64Array", Float64Array], ["Float32Array", Float32A
   ["Uint32Array", Uint32Array]]);
 const tag = (x) => apply(getTag, x, []);  // undefined for anything but a typed array
 // Whether a typed array's buffer is a SharedArrayBuffer: an ArrayBuffer of
-// this realm at once (by its prototype, which no call of user code can give a
-// SharedArrayBuffer's memory), any other by its byteLength accessor, which
-// throws for anything else (a throw costs microseconds: not on the usual
-// path).
+// this realm at once, by its prototype (a SharedArrayBuffer has its own,
+// unless code has reassigned it), any other by SharedArrayBuffer's
+// byteLength accessor, which throws for anything else (a throw costs
+// microseconds: not on the usual path).
 const shared = (buffer) => {
   if (getSharedLength === undefined || getPrototypeOf(buffer) === ArrayBufferPrototype) return false;
   try {

@@ -28,7 +28,6 @@ from typing import TYPE_CHECKING, Any, overload
 
 import numpy as np
 
-from . import _vrx
 from ._version import __version__ as __version__
 from ._vrx import (
     cdf_rayleigh_Pinv,
@@ -38,6 +37,7 @@ from ._vrx import (
     rayleigh_isf,
     rayleigh_ppf,
 )
+from ._vrx import isa as _isa
 
 if TYPE_CHECKING:
     import numpy.typing as npt
@@ -55,7 +55,7 @@ def show_runtime() -> None:
     environment variable VRX_ISA allows when vrx first computes (baseline,
     avx2, avx512 or the x86-64-v2 to v4 names, in any case; any other value
     caps at the baseline)."""
-    print(f"vrx {__version__}: kernels at {_vrx.isa()}")
+    print(f"vrx {__version__}: kernels at {_isa()}")
 
 
 def _missing(owner: str, name: str) -> AttributeError:
