@@ -75,7 +75,7 @@ template <Form form, int sigma_step>
     const double ai = blend(keep, a[i], vrx::forms::kStandIn<form>);
     const double si = blend(keep, s, 1.0);
     others |= ~keep;
-    x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(ai), si);
+    x[i] = vrx::forms::element<form>(ai, si);
   }
   return others;
 }
@@ -94,6 +94,14 @@ template <Form form, int sigma_step, bool rule = false>
   // sigma[0] is read here only for one sigma: read again by the loop over
   // an array of them, clang takes it for a value carried out of that loop,
   // and leaves the loop scalar.
+  if constexpr (vrx::forms::kOfValue<form>) {  // a positive sigma in the common range
+    std::uint64_t any = 0;
+    const double one_sigma = sigma[0];
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      any |= vrx::forms::uncommon_pair<form>(a[i], sigma_step == 0 ? one_sigma : sigma[i]);
+    }
+    return (any >> 63U) == 0;
+  }
   std::uint64_t any = sigma_step == 0 ? odd<rule>(sigma[0]) : 0;
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     any |= vrx::forms::uncommon<form>(a[i]);
@@ -112,8 +120,7 @@ template <Form form, int sigma_step>
                                          double* x) {
   const double one_sigma = sigma[0];  // read once, as in common_elements
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    x[i] = vrx::forms::quantile(vrx::forms::minus_log<form>(a[i]),
-                                sigma_step == 0 ? one_sigma : sigma[i]);
+    x[i] = vrx::forms::element<form>(a[i], sigma_step == 0 ? one_sigma : sigma[i]);
   }
 }
 
@@ -134,7 +141,7 @@ template <Form form, int sigma_step>
 template <Form form>
 double one(double a, double sigma) {
   return vrx::detail::binary64(vrx::forms::common<form>(a, sigma) != 0
-                                   ? vrx::forms::quantile(vrx::forms::minus_log<form>(a), sigma)
+                                   ? vrx::forms::element<form>(a, sigma)
                                    : vrx::forms::rare<form>(a, sigma));
 }
 
@@ -303,10 +310,12 @@ template <Form form, typename T>
   }
 }
 
-// The distribution's rule, as SciPy's and R's quantile functions have it:
-// x[i] = loc[i] + f(a[i], scale[i]) where scale > 0 and a is a probability
-// in [0, 1] (a log-probability in [-inf, 0]), NaN elsewhere and for NaN,
-// raising no flag for those. With one loc of 0 (which leaves the bits
+// The distribution's rule, as SciPy's and R's functions have it:
+// x[i] = loc[i] + f(a[i], scale[i]) for a quantile, where scale > 0 and a is
+// a probability in [0, 1] (a log-probability in [-inf, 0]), and
+// x[i] = f(a[i] - loc[i], scale[i]) for a function of x, where scale > 0
+// (f(z, scale) is SciPy's F(z / scale), and its density divided by scale);
+// NaN elsewhere and for NaN, raising no flag for those. With one loc of 0 (which leaves the bits
 // alone), contiguous arrays go a block at a time as the kernels' do, a
 // block of common elements with positive scales taking the arithmetic
 // alone; elsewhere a block whose elements all follow the rule goes to the
@@ -322,8 +331,12 @@ template <Form form, typename T>
 //
 // For a: its magnitude less the largest one that its sign allows (1 or 0
 // for a probability, 0 or inf for a log-probability).
+// A function of x takes every x: a NaN gives NaN, x below loc the value at 0.
 template <Form form>
 [[gnu::always_inline]] inline std::uint64_t outside_domain(double a) {
+  if constexpr (vrx::forms::kOfValue<form>) {
+    return 0;
+  }
   constexpr std::uint64_t kOne = 0x3FF0000000000000;
   constexpr std::uint64_t kInf = 0x7FF0000000000000;
   const std::uint64_t u = vrx::elementary::to_bits(a);
@@ -412,12 +425,15 @@ void follow(std::ptrdiff_t m, const double* a, std::ptrdiff_t as, const double* 
     const double ai = a[i * as];
     const double si = scale[i * ss];
     valid[i] = follows<form>(ai, si);
-    in_a[i] = valid[i] ? ai : kRuleStandIn<form>;
+    // loc shifts a function's argument, and a quantile's result
+    const double shifted = vrx::forms::kOfValue<form> ? ai - loc[i * ls] : ai;
+    in_a[i] = valid[i] ? shifted : kRuleStandIn<form>;
     in_s[i] = valid[i] ? si : 1.0;
   }
   compute<form, 1>(m, in_a, in_s, out);
   for (std::ptrdiff_t i = 0; i < m; ++i) {
-    x[i * xs] = valid[i] ? loc[i * ls] + out[i] : __builtin_nan("");
+    const double shifted = vrx::forms::kOfValue<form> ? out[i] : loc[i * ls] + out[i];
+    x[i * xs] = valid[i] ? shifted : __builtin_nan("");
   }
 }
 
@@ -475,16 +491,12 @@ struct Avx512 {
 // The list of functions (rayleigh_functions.def) is expanded by macros, its
 // rows' one form of use: NOLINTBEGIN(cppcoreguidelines-macro-usage)
 
-// The form of a row of cdf/rayleigh_functions.def.
-#define VRX_FORM_lower_probability Form::kLower
-#define VRX_FORM_upper_probability Form::kUpper
-#define VRX_FORM_lower_log_probability Form::kLogLower
-#define VRX_FORM_upper_log_probability Form::kLogUpper
-#define VRX_FORM(tail, argument) VRX_FORM_##tail##_##argument
+// A row's form: Form::kFORM.
+#define VRX_FORM(form) Form::k##form
 
 // Each function's index in the list.
 enum Index {
-#define VRX_FUNCTION(name, js, tail, argument) k##name,
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) k##name,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   kFunctions
@@ -500,19 +512,20 @@ struct Kernels {
 template <typename Level>
 constexpr Kernels at() {
   return Kernels{{
-#define VRX_FUNCTION(name, js, tail, argument) \
-  Level::template loop<VRX_FORM(tail, argument), double>,
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  Level::template loop<VRX_FORM(form), double>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  },
                  {
-#define VRX_FUNCTION(name, js, tail, argument) \
-  Level::template loop<VRX_FORM(tail, argument), float>,
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  Level::template loop<VRX_FORM(form), float>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  },
                  {
-#define VRX_FUNCTION(name, js, tail, argument) Level::template rule<VRX_FORM(tail, argument)>,
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  Level::template rule<VRX_FORM(form)>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  }};
@@ -607,46 +620,32 @@ extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexc
 }
 
 // Each function of the list: its array kernels, double and float, its
-// one-element function and its distribution-rule kernel; the
-// log-probability ones also as scalar functions, which libvrx does not
-// have.
-#define VRX_SCALAR_probability(name, form)
-#define VRX_SCALAR_log_probability(name, form)                                  \
-  extern "C" double vrx_cdf_rayleigh_##name(double lp, double sigma) noexcept { \
-    return one<form>(lp, sigma);                                                \
+// one-element function and its distribution-rule kernel; the scalar
+// function too where it is the companion library's (libvrx has its own
+// two).
+#define VRX_SCALAR_vrx(name, form)
+#define VRX_SCALAR_array(name, form)                                   \
+  extern "C" double vrx_##name(double a, double sigma) noexcept {      \
+    return one<form>(a, sigma);                                        \
   }
-// The first argument's name and step, as the headers name them.
-#define VRX_A_lower_probability p
-#define VRX_A_upper_probability q
-#define VRX_A_lower_log_probability lp
-#define VRX_A_upper_log_probability lp
-#define VRX_S_lower_probability ps
-#define VRX_S_upper_probability qs
-#define VRX_S_lower_log_probability ls
-#define VRX_S_upper_log_probability ls
-#define VRX_A(tail, argument) VRX_A_##tail##_##argument
-#define VRX_S(tail, argument) VRX_S_##tail##_##argument
-#define VRX_FUNCTION(name, js, tail, argument)                                                     \
-  extern "C" void vrx_cdf_rayleigh_##name##_array(                                                 \
-      std::ptrdiff_t n, const double* VRX_A(tail, argument), std::ptrdiff_t VRX_S(tail, argument), \
-      const double* sigma, std::ptrdiff_t ss, double* x, std::ptrdiff_t xs) noexcept {             \
-    kernels().array[k##name](n, VRX_A(tail, argument), VRX_S(tail, argument), sigma, ss, x, xs);   \
-  }                                                                                                \
-  extern "C" void vrx_cdf_rayleigh_##name##_array_float(                                           \
-      std::ptrdiff_t n, const float* VRX_A(tail, argument), std::ptrdiff_t VRX_S(tail, argument),  \
-      const float* sigma, std::ptrdiff_t ss, float* x, std::ptrdiff_t xs) noexcept {               \
-    kernels().array_float[k##name](n, VRX_A(tail, argument), VRX_S(tail, argument), sigma, ss, x,  \
-                                   xs);                                                            \
-  }                                                                                                \
-  extern "C" double vrx_cdf_rayleigh_##name##_one(double p, double sigma) noexcept {               \
-    return one<VRX_FORM(tail, argument)>(p, sigma);                                                \
-  }                                                                                                \
-  VRX_SCALAR_##argument(name, VRX_FORM(tail, argument)) extern "C" void                            \
-      vrx_cdf_rayleigh_##name##_dist_array(std::ptrdiff_t n, const double* p, std::ptrdiff_t ps,   \
-                                           const double* loc, std::ptrdiff_t ls,                   \
-                                           const double* scale, std::ptrdiff_t ss, double* x,      \
-                                           std::ptrdiff_t xs) noexcept {                           \
-    kernels().rule[k##name](n, p, ps, loc, ls, scale, ss, x, xs);                                  \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                      \
+  extern "C" void vrx_##name##_array(std::ptrdiff_t n, const double* a, std::ptrdiff_t as,        \
+                                     const double* sigma, std::ptrdiff_t ss, double* out,         \
+                                     std::ptrdiff_t os) noexcept {                                \
+    kernels().array[k##name](n, a, as, sigma, ss, out, os);                                       \
+  }                                                                                               \
+  extern "C" void vrx_##name##_array_float(std::ptrdiff_t n, const float* a, std::ptrdiff_t as,   \
+                                           const float* sigma, std::ptrdiff_t ss, float* out,     \
+                                           std::ptrdiff_t os) noexcept {                          \
+    kernels().array_float[k##name](n, a, as, sigma, ss, out, os);                                 \
+  }                                                                                               \
+  extern "C" double vrx_##name##_one(double a, double sigma) noexcept {                           \
+    return one<VRX_FORM(form)>(a, sigma);                                                         \
+  }                                                                                               \
+  VRX_SCALAR_##scalar(name, VRX_FORM(form)) extern "C" void vrx_##name##_dist_array(              \
+      std::ptrdiff_t n, const double* a, std::ptrdiff_t as, const double* loc, std::ptrdiff_t ls, \
+      const double* scale, std::ptrdiff_t ss, double* out, std::ptrdiff_t os) noexcept {          \
+    kernels().rule[k##name](n, a, as, loc, ls, scale, ss, out, os);                               \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

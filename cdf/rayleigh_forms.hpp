@@ -43,6 +43,7 @@
 
 #include "rayleigh_common.hpp"
 #include "rayleigh_elementary.hpp"
+#include "rayleigh_forward.hpp"
 
 #include <cstdint>
 
@@ -52,18 +53,38 @@ using vrx::elementary::blend;
 using vrx::elementary::outside;
 using vrx::elementary::to_bits;
 
-enum class Form { kLower, kUpper, kLogLower, kLogUpper };
+// The quantiles (from a probability or its logarithm, in either tail), and
+// the distribution functions of x (rayleigh_forward.hpp): P, Q, their
+// logarithms, the density and its logarithm.
+enum class Form {
+  kLower,
+  kUpper,
+  kLogLower,
+  kLogUpper,
+  kP,
+  kQ,
+  kLogP,
+  kLogQ,
+  kDensity,
+  kLogDensity
+};
+
+// What a form's first argument is.
+enum class Argument { kProbability, kLogProbability, kValue };
 
 // Each form's facts, one specialization each: a form without its own does
 // not compile, rather than take a neighbour's.
-//   kLogArgument   the argument is a log-probability, not a probability
-//   kLowerTail     the lower tail (P), not the upper (Q)
+//   kArgument      what its first argument is
+//   kLogArgument   the argument is a log-probability
+//   kLowerTail     a quantile of the lower tail (P), not the upper (Q)
 //   kStandIn       the stand-in of the vectorized loop (below)
 //   kExactStandIn  whether every step is exact on it
+//   kKind          a function of x: which one (rayleigh_forward.hpp)
 template <Form form>
 struct Facts;
 template <>
 struct Facts<Form::kLower> {
+  static constexpr Argument kArgument = Argument::kProbability;
   static constexpr bool kLogArgument = false;
   static constexpr bool kLowerTail = true;
   static constexpr double kStandIn = 0.0;
@@ -71,6 +92,7 @@ struct Facts<Form::kLower> {
 };
 template <>
 struct Facts<Form::kUpper> {
+  static constexpr Argument kArgument = Argument::kProbability;
   static constexpr bool kLogArgument = false;
   static constexpr bool kLowerTail = false;
   static constexpr double kStandIn = 1.0;
@@ -78,6 +100,7 @@ struct Facts<Form::kUpper> {
 };
 template <>
 struct Facts<Form::kLogLower> {
+  static constexpr Argument kArgument = Argument::kLogProbability;
   static constexpr bool kLogArgument = true;
   static constexpr bool kLowerTail = true;
   static constexpr double kStandIn = -4.0;
@@ -85,11 +108,36 @@ struct Facts<Form::kLogLower> {
 };
 template <>
 struct Facts<Form::kLogUpper> {
+  static constexpr Argument kArgument = Argument::kLogProbability;
   static constexpr bool kLogArgument = true;
   static constexpr bool kLowerTail = false;
   static constexpr double kStandIn = -4.0;
   static constexpr bool kExactStandIn = true;
 };
+// The functions of x: the stand-in x = 1 (sigma's is 1) is inexact for each.
+template <vrx::forward::Kind kind>
+struct ValueFacts {
+  static constexpr Argument kArgument = Argument::kValue;
+  static constexpr bool kLogArgument = false;
+  static constexpr double kStandIn = 1.0;
+  static constexpr bool kExactStandIn = false;
+  static constexpr vrx::forward::Kind kKind = kind;
+};
+template <>
+struct Facts<Form::kP> : ValueFacts<vrx::forward::Kind::kP> {};
+template <>
+struct Facts<Form::kQ> : ValueFacts<vrx::forward::Kind::kQ> {};
+template <>
+struct Facts<Form::kLogP> : ValueFacts<vrx::forward::Kind::kLogP> {};
+template <>
+struct Facts<Form::kLogQ> : ValueFacts<vrx::forward::Kind::kLogQ> {};
+template <>
+struct Facts<Form::kDensity> : ValueFacts<vrx::forward::Kind::kDensity> {};
+template <>
+struct Facts<Form::kLogDensity> : ValueFacts<vrx::forward::Kind::kLogDensity> {};
+
+template <Form form>
+constexpr bool kOfValue = Facts<form>::kArgument == Argument::kValue;
 
 // For the branches on the form that every form must take: false for each.
 template <Form form>
@@ -273,9 +321,21 @@ template <Form form>
   }
 }
 
+// Sign bit set unless the element (a, sigma) is common: a in the form's
+// range and sigma normal below 2^1023 for a quantile, the pair in the
+// common range for a function of x.
+template <Form form>
+[[gnu::always_inline]] static inline std::uint64_t uncommon_pair(double a, double sigma) {
+  if constexpr (kOfValue<form>) {
+    return vrx::forward::uncommon(a, sigma);
+  } else {
+    return uncommon<form>(a) | odd_sigma(sigma);
+  }
+}
+
 template <Form form>
 [[gnu::always_inline]] static inline std::uint64_t common(double a, double sigma) {
-  return ((uncommon<form>(a) | odd_sigma(sigma)) >> 63U) - 1U;
+  return (uncommon_pair<form>(a, sigma) >> 63U) - 1U;
 }
 
 template <Form form>
@@ -294,9 +354,22 @@ template <Form form>
   }
 }
 
+// A common element's value: the quantile's closed form, or the function of
+// x in its common range.
+template <Form form>
+[[gnu::always_inline]] static inline double element(double a, double sigma) {
+  if constexpr (kOfValue<form>) {
+    return vrx::forward::element<Facts<form>::kKind>(a, sigma, 0);
+  } else {
+    return quantile(minus_log<form>(a), sigma);
+  }
+}
+
 template <Form form>
 static inline double rare(double a, double sigma) {
-  if constexpr (Facts<form>::kLogArgument) {
+  if constexpr (kOfValue<form>) {
+    return vrx::forward::rare<Facts<form>::kKind>(a, sigma);
+  } else if constexpr (Facts<form>::kLogArgument) {
     return rare_log<form>(a, sigma);
   } else {
     return rare_probability<form>(a, sigma);

@@ -37,26 +37,31 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
  * NOLINTBEGIN(cppcoreguidelines-macro-usage) */
 
 /* One element with the array kernels' bits, for callers of one value at a
- * time (the JavaScript scalar calls): vrx_cdf_rayleigh_NAME_one for each
+ * time (the JavaScript scalar calls): vrx_NAME_one for each
  * function of rayleigh_functions.def. */
-#define VRX_FUNCTION(name, js, tail, argument) \
-  double vrx_cdf_rayleigh_##name##_one(double p, double sigma) VRX_KERNEL_NOEXCEPT;
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  double vrx_##name##_one(double a, double sigma) VRX_KERNEL_NOEXCEPT;
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 /* The distribution's rule, for the bindings shaped as SciPy's and R's
- * quantile functions (rayleigh.ppf and .isf, qrayleigh):
- * vrx_cdf_rayleigh_NAME_dist_array computes, for i = 0 .. n-1,
+ * functions (rayleigh.ppf, .isf, .cdf, ..., qrayleigh): vrx_NAME_dist_array
+ * computes, for i = 0 .. n-1, for a quantile
  *
- *     x[i * xs] = loc[i * ls] + f(p[i * ps], scale[i * ss])
+ *     out[i * os] = loc[i * ls] + f(a[i * as], scale[i * ss])
  *
- * where scale > 0 and p is a probability in [0, 1] (a log-probability in
- * [-inf, 0] for the _log forms), with f's bits where loc is 0, and a quiet
- * NaN elsewhere and for NaN, raising no flag for those. */
-#define VRX_FUNCTION(name, js, tail, argument)                                     \
-  void vrx_cdf_rayleigh_##name##_dist_array(                                       \
-      ptrdiff_t n, const double* p, ptrdiff_t ps, const double* loc, ptrdiff_t ls, \
-      const double* scale, ptrdiff_t ss, double* x, ptrdiff_t xs) VRX_KERNEL_NOEXCEPT;
+ * where scale > 0 and a is a probability in [0, 1] (a log-probability in
+ * [-inf, 0] for the _log forms), and for a function of x
+ *
+ *     out[i * os] = f(a[i * as] - loc[i * ls], scale[i * ss])
+ *
+ * where scale > 0 (SciPy's F((x - loc) / scale), its density divided by
+ * scale), with f's bits where loc is 0, and a quiet NaN elsewhere and for
+ * NaN, raising no flag for those. */
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                       \
+  void vrx_##name##_dist_array(                                                    \
+      ptrdiff_t n, const double* a, ptrdiff_t as, const double* loc, ptrdiff_t ls, \
+      const double* scale, ptrdiff_t ss, double* out, ptrdiff_t os) VRX_KERNEL_NOEXCEPT;
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 /* NOLINTEND(cppcoreguidelines-macro-usage) */

@@ -9,8 +9,8 @@
 #   builds reference); NEEDED is libm and libc; no text relocations;
 #   the object has no writable data: empty .data and .bss, no TLS;
 #   the program records that it needs libvrx.so.1 at version VRX_1.0;
-#   the companion library exports exactly ARRAY_EXPORTS (the list of
-#   cdf/rayleigh_functions.def, as CMake reads it) at VRX_ARRAY_1.0, imports
+#   the companion library exports exactly ARRAY_EXPORTS (its version nodes
+#   and each SYMBOL@@NODE of cdf/rayleigh_functions.def, as CMake reads it), imports
 #   the two from libvrx at VRX_1.0 and little of libc, needs libvrx, and its
 #   program records libvrx-array.so.1 at VRX_ARRAY_1.0.
 # usage: check_artifact.sh LIBRARY OBJECT PROGRAM ARRAY_LIBRARY ARRAY_PROGRAM ARRAY_EXPORTS
@@ -66,9 +66,7 @@ fi
 # The companion library.
 defined=$("$nm" -D --defined-only "$array_lib" | awk '$2 == "A" {sub(/@.*/, "", $3)} {print $3}' | sort | tr '\n' ' ')
 # shellcheck disable=SC2086  # the names split on purpose
-want=$(for f in VRX_ARRAY_1.0 $array_exports; do
-  case $f in VRX_*) echo "$f" ;; *) echo "$f@@VRX_ARRAY_1.0" ;; esac
-done | sort | tr '\n' ' ')
+want=$(for f in $array_exports; do echo "$f"; done | sort | tr '\n' ' ')
 [ "$defined" = "$want" ] || fail "the companion library's exports: $defined"
 for sym in $("$nm" -D --undefined-only "$array_lib" | awk '{print $2}'); do
   case $sym in

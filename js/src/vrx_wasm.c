@@ -23,16 +23,13 @@ double* vrx_scratch(void) { return &scratch[0][0]; }
 int vrx_chunk(void) { return VRX_CHUNK; }
 
 /* For each function of the list (rayleigh_functions.def): its chunk loop,
- * x[i] = f(p[i], sigma[i]) for i < n, or f(p[i], sigma) with one sigma, by
- * the library's array kernel, vectorized; and one element, for the calls
- * on two numbers. */
-#define VRX_FUNCTION(name, js, tail, argument)                                           \
-  void vrx_##name##_chunk(int n, int sigma_array, double sigma) {                        \
-    vrx_cdf_rayleigh_##name##_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma, \
-                                    sigma_array ? 1 : 0, scratch[2], 1);                 \
-  }                                                                                      \
-  double vrx_##name##_one(double p, double sigma) {                                      \
-    return vrx_cdf_rayleigh_##name##_one(p, sigma);                                      \
+ * out[i] = f(a[i], sigma[i]) for i < n, or f(a[i], sigma) with one sigma, by
+ * the library's array kernel, vectorized. The calls on two numbers take
+ * the kernels' one-element function, vrx_NAME_one, exported as it is. */
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                     \
+  void vrx_##name##_chunk(int n, int sigma_array, double sigma) {                \
+    vrx_##name##_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,      \
+                       sigma_array ? 1 : 0, scratch[2], 1);                      \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * MEX gateway of each function of rayleigh_functions.def (the Makefile
- * compiles it once for each, with VRX_NAME=Pinv, Qinv, Pinv_log, ...):
+ * compiles it once for each, with VRX_NAME=cdf_rayleigh_Pinv, ...):
  *
  *     X = vrx_cdf_rayleigh_Pinv (P, sigma)
  *     X = vrx_cdf_rayleigh_Pinv_log (lp, sigma)
@@ -27,25 +27,21 @@
 #include <string.h>
 
 /* The function this gateway is: VRX_NAME, a name of rayleigh_functions.def,
- * its kernel vrx_cdf_rayleigh_<VRX_NAME>_array, and the name of its first
- * argument in messages. */
+ * its kernel vrx_<VRX_NAME>_array, and the name of its first argument in
+ * messages, the row's. */
 #ifndef VRX_NAME
-#error "define VRX_NAME, a function of rayleigh_functions.def (Pinv, Qinv, Pinv_log, Qinv_log)"
+#error "define VRX_NAME, a function of rayleigh_functions.def (cdf_rayleigh_Pinv, ...)"
 #endif
 #define VRX_CAT3(a, b, c) a##b##c
-#define VRX_KERNEL_OF(name) VRX_CAT3(vrx_cdf_rayleigh_, name, _array)
+#define VRX_KERNEL_OF(name) VRX_CAT3(vrx_, name, _array)
 #define VRX_KERNEL VRX_KERNEL_OF(VRX_NAME)
 #define VRX_TEXT2(x) #x
 #define VRX_TEXT(x) VRX_TEXT2(x)
-#define VRX_ARGUMENT_lower_probability "P"
-#define VRX_ARGUMENT_upper_probability "Q"
-#define VRX_ARGUMENT_lower_log_probability "lp"
-#define VRX_ARGUMENT_upper_log_probability "lp"
 
 static const char* argument_name(void) {
-#define VRX_FUNCTION(name, js, tail, argument)  \
-  if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) { \
-    return VRX_ARGUMENT_##tail##_##argument;    \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) {              \
+    return #argument;                                        \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

@@ -136,12 +136,10 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f) {
   return result;
 }
 
-/* The entry point vrx_NAME of each function of the list
- * (rayleigh_functions.def), cdf_rayleigh_NAME in R. */
-#define VRX_FUNCTION(name, js, tail, argument)                  \
-  static SEXP vrx_##name(SEXP p, SEXP sigma) {                  \
-    return quantile(p, sigma, vrx_cdf_rayleigh_##name##_array); \
-  }
+/* The entry point r_NAME of each function of the list
+ * (rayleigh_functions.def), registered as vrx_NAME, NAME in R. */
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+  static SEXP r_##name(SEXP a, SEXP sigma) { return quantile(a, sigma, vrx_##name##_array); }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
@@ -167,11 +165,11 @@ static int flag(SEXP x, const char* name) {
 /* Each function's kernel under the distribution's rule, with loc 0: NaN,
  * silently, for sigma <= 0 and a probability outside [0, 1] (or a
  * log-probability above 0); finish() then draws the warning. */
-#define VRX_FUNCTION(name, js, tail, argument)                                             \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                               \
   static void rule_##name(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma, \
                           ptrdiff_t ss, double* x, ptrdiff_t xs) {                         \
     static const double zero = 0.0;                                                        \
-    vrx_cdf_rayleigh_##name##_dist_array(n, p, ps, &zero, 0, sigma, ss, x, xs);            \
+    vrx_##name##_dist_array(n, p, ps, &zero, 0, sigma, ss, x, xs);                         \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -179,15 +177,15 @@ static int flag(SEXP x, const char* name) {
 static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
   const int lower = flag(lower_tail, "lower.tail");
   if (flag(log_p, "log.p")) {
-    return quantile(p, sigma, lower ? rule_Pinv_log : rule_Qinv_log);
+    return quantile(p, sigma, lower ? rule_cdf_rayleigh_Pinv_log : rule_cdf_rayleigh_Qinv_log);
   }
-  return quantile(p, sigma, lower ? rule_Pinv : rule_Qinv);
+  return quantile(p, sigma, lower ? rule_cdf_rayleigh_Pinv : rule_cdf_rayleigh_Qinv);
 }
 
 static SEXP vrx_isa(void) { return Rf_mkString(vrx_cdf_rayleigh_isa()); }
 
 static const R_CallMethodDef kCallMethods[] = {
-#define VRX_FUNCTION(name, js, tail, argument) {"vrx_" #name, (DL_FUNC)&vrx_##name, 2},
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) {"vrx_" #name, (DL_FUNC)&r_##name, 2},
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},

@@ -115,16 +115,16 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
 
 /* Each function of the list (rayleigh_functions.def): its float64 and float32
  * loops, over its array kernels. */
-#define VRX_FUNCTION(name, js, tail, argument)                                                    \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                                    \
   static void loop_##name(char** args, const npy_intp* dimensions, const npy_intp* steps,         \
                           void* data) {                                                           \
     (void)data;                                                                                   \
-    apply(vrx_cdf_rayleigh_##name##_array, args, dimensions, steps);                              \
+    apply(vrx_##name##_array, args, dimensions, steps);                              \
   }                                                                                               \
   static void loop_##name##_float(char** args, const npy_intp* dimensions, const npy_intp* steps, \
                                   void* data) {                                                   \
     (void)data;                                                                                   \
-    apply_float(vrx_cdf_rayleigh_##name##_array_float, args, dimensions, steps);                  \
+    apply_float(vrx_##name##_array_float, args, dimensions, steps);                  \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -265,7 +265,7 @@ static int add_promoter(PyObject* ufunc) {
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
  * and the module keep pointers to these tables, which the NumPy and CPython
  * APIs take as non-const. */
-#define VRX_FUNCTION(name, js, tail, argument) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
   static PyUFuncGenericFunction name##_loops[] = {loop_##name##_float, loop_##name};
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -276,7 +276,7 @@ static char quantile_types[] = {NPY_FLOAT,  NPY_FLOAT,  NPY_FLOAT,
                                 NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
 static char loc_scale_types[] = {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
 
-static const char Pinv_doc[] =
+static const char cdf_rayleigh_Pinv_doc[] =
     "Lower-tail quantile of the Rayleigh distribution with scale sigma.\n"
     "\n"
     "Returns the x with Pr(X <= x) = P, that is\n"
@@ -305,7 +305,7 @@ static const char Pinv_doc[] =
     ">>> float(vrx.cdf_rayleigh_Pinv(0.75, 2.0))\n"
     "3.330218444630791\n";
 
-static const char Qinv_doc[] =
+static const char cdf_rayleigh_Qinv_doc[] =
     "Upper-tail quantile of the Rayleigh distribution with scale sigma.\n"
     "\n"
     "Returns the x with Pr(X > x) = Q, that is\n"
@@ -330,7 +330,7 @@ static const char Qinv_doc[] =
     ">>> float(vrx.cdf_rayleigh_Qinv(1e-12, 1.0))  # threshold at a 1e-12 false-alarm rate\n"
     "7.433844377699677\n";
 
-static const char Pinv_log_doc[] =
+static const char cdf_rayleigh_Pinv_log_doc[] =
     "Lower-tail quantile of the Rayleigh distribution from the log-probability.\n"
     "\n"
     "Returns the x with log(Pr(X <= x)) = lp, that is\n"
@@ -355,7 +355,7 @@ static const char Pinv_log_doc[] =
     ">>> float(vrx.cdf_rayleigh_Pinv_log(-1000.0, 1.0))  # P = e^-1000\n"
     "1.00756725805769e-217\n";
 
-static const char Qinv_log_doc[] =
+static const char cdf_rayleigh_Qinv_log_doc[] =
     "Upper-tail quantile of the Rayleigh distribution from the log-probability.\n"
     "\n"
     "Returns the x with log(Pr(X > x)) = lp, that is\n"
@@ -444,9 +444,9 @@ PyMODINIT_FUNC PyInit__vrx(void) {
     return NULL;
   }
   /* Each function of the list, with its docstring NAME_doc above. */
-#define VRX_FUNCTION(name, js, tail, argument)                                \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                \
   if (add_ufunc(module, name##_loops, quantile_types, 2, 2, resolve_quantile, \
-                "cdf_rayleigh_" #name, name##_doc) < 0) {                     \
+                #name, name##_doc) < 0) {                     \
     Py_DECREF(module);                                                        \
     return NULL;                                                              \
   }

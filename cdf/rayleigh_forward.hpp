@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// The distribution functions of the Rayleigh distribution with scale sigma,
+// for x >= 0 and t = x^2 / (2 sigma^2):
+//
+//     P(x) = 1 - e^-t,   Q(x) = e^-t,   f(x) = (x / sigma^2) e^-t,
+//
+// and their logarithms, log P, log Q = -t and log f = log(x / sigma^2) - t,
+// on vrx's own elementary functions (rayleigh_elementary.hpp), in plain
+// binary64 operations with no fused multiply-add, so that every target
+// gives the same bits.
+//
+// Rounded once, t would carry a relative error of 2^-53 and more, which
+// e^-t turns into an error of t 2^-53 relative: 500 ulps at t = 700. So
+// u = x / sigma and t = u^2 / 2 are carried to about twice binary64's
+// precision (Dekker's exact products, Veltkamp's splitting), as
+//
+//     u = uh + r / sigma,  r = x - uh sigma (exact),  v = uh / sigma,
+//     t = th + tl,  th = uh^2 / 2,  tl = (e(uh^2) / 2 + v r),
+//
+// e(uh^2) the error of uh^2's rounding and v r = uh (r / sigma) the cross
+// term; tl is below 2^-51 th. Then e^-t = 2^k e^-(th + tl - k ln2), the
+// reduction of exp with tl taken into its low part, and
+//
+//     P = -expm1(-th) + tl e^-th  for t < ln2,   1 - Q above,
+//     log P = log(P)              for t < ln2,   log1p(-Q) above,
+//     f = (v e^r) 2^k,   log f = (log v - th) - tl,
+//
+// with 2^k applied once, on the bits, rounding only a subnormal result.
+// That holds where every step is a normal number: x and sigma in
+// [2^-500, 2^500) and u in (2^-400, 1024), the common case, which the
+// array kernels vectorize. The other elements scale x and sigma by a power
+// of two that leaves u alone (rare()), or take the closed forms of a tiny
+// or a huge u. docs/accuracy.md derives the error bounds.
+#ifndef VRX_CDF_RAYLEIGH_FORWARD_HPP
+#define VRX_CDF_RAYLEIGH_FORWARD_HPP
+
+#include "rayleigh_common.hpp"
+#include "rayleigh_elementary.hpp"
+
+#include <cstdint>
+
+namespace vrx::forward {
+
+using vrx::elementary::blend;
+using vrx::elementary::below;
+using vrx::elementary::from_bits;
+using vrx::elementary::to_bits;
+
+enum class Kind { kP, kQ, kLogP, kLogQ, kDensity, kLogDensity };
+
+constexpr double kSplit = 0x1.0000002p27;  // 2^27 + 1, Veltkamp's constant
+constexpr double kLn2 = 0x1.62e42fefa39efp-1;
+constexpr std::uint64_t kExponentMask = 0x7FF0000000000000;
+constexpr std::uint64_t kMantissaMask = 0x000FFFFFFFFFFFFF;
+
+// The error of p = a b, p's rounding: a b = p + e exactly, for |a|, |b| below
+// 2^995 and a b's partial products normal.
+[[gnu::always_inline]] static inline double product_error(double a, double b, double p) {
+  const double ca = kSplit * a;
+  const double ah = ca - (ca - a);
+  const double al = a - ah;
+  const double cb = kSplit * b;
+  const double bh = cb - (cb - b);
+  const double bl = b - bh;
+  return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// The reduced square, for the common range: th + tl = (x / sigma)^2 / 2 to
+// about 2^-100 relative, and v = uh / sigma.
+struct Square {
+  double th;
+  double tl;
+  double v;
+};
+
+[[gnu::always_inline]] static inline Square half_square(double x, double sigma) {
+  const double uh = x / sigma;
+  const double p = uh * sigma;
+  const double r = (x - p) - product_error(uh, sigma, p);  // x - uh sigma, exactly
+  const double v = uh / sigma;
+  const double s = uh * uh;
+  return {0.5 * s, 0.5 * product_error(uh, uh, s) + v * r, v};
+}
+
+// All ones where the 64-bit word, read as signed, is negative.
+[[gnu::always_inline]] static inline std::uint64_t negative(std::uint64_t w) {
+  return 0U - (w >> 63U);
+}
+
+// mask ? a : b for words.
+[[gnu::always_inline]] static inline std::uint64_t choose(std::uint64_t mask, std::uint64_t a,
+                                                          std::uint64_t b) {
+  return (a & mask) | (b & ~mask);
+}
+
+// w 2^n rounded once, for w positive and normal and |n| < 2^30: n added to
+// the exponent on the bits where the result is normal; otherwise the
+// exponent is brought within 200 of the range (clamped where every rounding
+// mode gives 0 or inf alike) and the product by 2^-200 or 2^200 rounds, or
+// overflows, once.
+[[gnu::always_inline]] static inline double scale_by(double w, std::int64_t n) {
+  const std::uint64_t u = to_bits(w);
+  const std::uint64_t e = (u >> 52U) + static_cast<std::uint64_t>(n);  // the biased exponent
+  const std::uint64_t low = negative(e - 1U);                           // e < 1
+  const std::uint64_t high = negative(2046U - e);                        // e > 2046
+  const std::uint64_t e_low = choose(negative(e + 120U), 0U - 120U, e) + 200U;
+  const std::uint64_t e_high = choose(negative(2200U - e), 2200U, e) - 200U;
+  const std::uint64_t biased = choose(low, e_low, choose(high, e_high, e));
+  const double factor = blend(low, 0x1p-200, blend(high, 0x1p200, 1.0));
+  return from_bits((u & kMantissaMask) | (biased << 52U)) * factor;
+}
+
+// e^-t = y 2^k, t = th + tl > 0, with the reduction of exp, tl taken into
+// its low part. Above th = 2^19, where e^-t times any factor of the results
+// rounds to 0, th is clamped there (k ln2_hi stays exact).
+struct Exp {
+  double y;
+  std::int64_t k;
+};
+
+[[gnu::always_inline]] static inline Exp exp_minus(double th, double tl) {
+  using vrx::elementary::kInvLn2;
+  using vrx::elementary::kLn2Hi;
+  using vrx::elementary::kLn2Lo;
+  const std::uint64_t big = ~below(to_bits(th), to_bits(0x1p19));
+  const double x = -blend(big, 0x1p19, th);
+  const double lo = blend(big, 0.0, tl);
+  const auto dk = static_cast<double>(static_cast<std::int32_t>(x * kInvLn2 - 0.5));  // as exp
+  const auto k = static_cast<std::int64_t>(to_bits(dk + vrx::elementary::kMagic) -
+                                           vrx::elementary::kMagicBits);
+  return {vrx::elementary::exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo + lo), k};
+}
+
+// log w + n ln2 for a normal w, n ln2 in two parts (n ln2_hi exact), the
+// part of t past th subtracted last.
+[[gnu::always_inline]] static inline double log_scaled(double w, std::int64_t n, double th,
+                                                       double tl) {
+  const auto dn = static_cast<double>(n);
+  return ((-vrx::elementary::minus_log_normal(w) + dn * vrx::elementary::kLn2Hi) - th) -
+         (tl - dn * vrx::elementary::kLn2Lo);
+}
+
+// Each function for x and sigma in the common range (common() below), or
+// scaled into it by 2^n (x 2^n, sigma 2^n; n = 0 in the common range): P,
+// Q and their logarithms are the same for both, the density 2^-n times
+// its value for them, which is 2^n times the density here.
+template <Kind kind>
+[[gnu::always_inline]] static inline double element(double x, double sigma, std::int64_t n) {
+  const Square sq = half_square(x, sigma);
+  if constexpr (kind == Kind::kLogQ) {
+    return -(sq.th + sq.tl);
+  } else if constexpr (kind == Kind::kLogDensity) {
+    return log_scaled(sq.v, n, sq.th, sq.tl);
+  } else {
+    const Exp e = exp_minus(sq.th, sq.tl);
+    if constexpr (kind == Kind::kQ) {
+      return scale_by(e.y, e.k);
+    } else if constexpr (kind == Kind::kDensity) {
+      return scale_by(sq.v * e.y, e.k + n);
+    } else {
+      // t < ln2, where P = -expm1(-t) < 1/2: each branch on an argument in
+      // its range, one chosen by the bits of th.
+      const std::uint64_t near = below(to_bits(sq.th), to_bits(kLn2));
+      const double q = scale_by(e.y, e.k);
+      const double pm = -vrx::elementary::expm1_neg(-blend(near, sq.th, 0.5));
+      const double p_near = pm + sq.tl * (1.0 - pm);
+      if constexpr (kind == Kind::kP) {
+        return blend(near, p_near, 1.0 - q);
+      } else {
+        static_assert(kind == Kind::kLogP, "a kind without its closed form");
+        const double log_near = -vrx::elementary::minus_log_normal(blend(near, p_near, 0.5));
+        const double log_far = -vrx::elementary::minus_log1p_neg(blend(near, 0.25, q));
+        return blend(near, log_near, log_far);
+      }
+    }
+  }
+}
+
+// The common range, as a word whose sign bit is set outside it: x and sigma
+// in [2^-500, 2^500), positive, and their exponents' difference d in
+// [-399, 9], so that u = x / sigma is in (2^-400, 2^10), by integer steps on
+// the bits, which raise no flag.
+[[gnu::always_inline]] static inline std::uint64_t uncommon(double x, double sigma) {
+  constexpr std::uint64_t kLo = 0x20B0000000000000;  // 2^-500
+  constexpr std::uint64_t kHi = 0x5F30000000000000;  // 2^500
+  const std::uint64_t bx = to_bits(x);
+  const std::uint64_t bs = to_bits(sigma);
+  const std::uint64_t d = (bx >> 52U) - (bs >> 52U);
+  return vrx::elementary::outside(bx, kLo, kHi) | vrx::elementary::outside(bs, kLo, kHi) |
+         vrx::elementary::outside(d + 399U, 0, 409);
+}
+
+// The results at u = 0 (x <= 0, or sigma infinite) and at u = inf (x = inf,
+// or sigma = +-0).
+template <Kind kind>
+constexpr double kAtZero = kind == Kind::kQ ? 1.0
+                           : kind == Kind::kLogP || kind == Kind::kLogDensity
+                               ? -vrx::detail::kInfinity
+                               : 0.0;
+template <Kind kind>
+constexpr double kAtInfinity = kind == Kind::kP ? 1.0
+                               : kind == Kind::kLogQ || kind == Kind::kLogDensity
+                                   ? -vrx::detail::kInfinity
+                                   : 0.0;
+
+// a = m 2^e with m in [1, 2), for a positive finite a, subnormal too.
+[[gnu::always_inline]] static inline std::int64_t exponent(double a, double& m) {
+  std::int64_t e = 0;
+  if (to_bits(a) < vrx::detail::kMinBits) {
+    a *= 0x1p64;
+    e = -64;
+  }
+  const std::uint64_t u = to_bits(a);
+  m = from_bits((u & kMantissaMask) | 0x3FF0000000000000);
+  return e + static_cast<std::int64_t>(u >> 52U) - 0x3FF;
+}
+
+// u = x / sigma below 2^-398: t below 2^-796, so that e^-t rounds to 1.
+// u = mu 2^d, the density w 2^n, each mantissa's product in (1/8, 2).
+template <Kind kind>
+static inline double tiny_u(double mx, double ms, std::int64_t d, std::int64_t n) {
+  const double mu = mx / ms;
+  const double half = 0.5 * mu * mu;
+  const double t = scale_by(half, 2 * d);
+  if constexpr (kind == Kind::kP) {
+    return t;
+  } else if constexpr (kind == Kind::kQ) {
+    return 1.0 - t;
+  } else if constexpr (kind == Kind::kLogP) {
+    return log_scaled(half, 2 * d, 0.0, 0.0);
+  } else if constexpr (kind == Kind::kLogQ) {
+    return -t;
+  } else if constexpr (kind == Kind::kDensity) {
+    return scale_by(mu / ms, n);
+  } else {
+    return log_scaled(mu / ms, n, t, 0.0);
+  }
+}
+
+// u above 2^499: t above 2^997, where e^-t is 0 and log f is -t.
+template <Kind kind>
+static inline double huge_u(double mx, double ms, std::int64_t d) {
+  constexpr double kTiny = 0x1p-1000;
+  const double t = scale_by(0.5 * (mx / ms) * (mx / ms), 2 * d);
+  if constexpr (kind == Kind::kP) {
+    return 1.0 - kTiny;  // 1, inexact
+  } else if constexpr (kind == Kind::kLogP) {
+    return -(kTiny * kTiny);  // -0, underflowing
+  } else if constexpr (kind == Kind::kLogQ || kind == Kind::kLogDensity) {
+    return -t;
+  } else {
+    return kTiny * kTiny;  // 0, underflowing
+  }
+}
+
+// Any element outside the common range. Every test is on the bits (a
+// quiet comparison may be vectorized into a signalling one): x <= 0 and
+// x = inf, whatever sigma is; a NaN; sigma = +-0 or +-inf; then |sigma|
+// and x as mantissas and exponents, and u's range by their difference.
+template <Kind kind>
+static inline double rare(double x, double sigma) {
+  const std::uint64_t bx = to_bits(x);
+  const std::uint64_t bs = to_bits(sigma) & vrx::detail::kAbsMask;
+  if ((bx & vrx::detail::kAbsMask) > vrx::detail::kInfBits) {
+    return x + x;  // NaN, quiet
+  }
+  if ((bx & vrx::detail::kAbsMask) == 0 || (bx >> 63U) != 0) {
+    return kAtZero<kind>;
+  }
+  if (bx == vrx::detail::kInfBits) {
+    return kAtInfinity<kind>;
+  }
+  if (bs > vrx::detail::kInfBits) {
+    return sigma + sigma;
+  }
+  if (bs == 0 || bs == vrx::detail::kInfBits) {
+    return bs == 0 ? kAtInfinity<kind> : kAtZero<kind>;
+  }
+  double mx = 0.0;
+  double ms = 0.0;
+  const std::int64_t ex = exponent(x, mx);
+  const std::int64_t es = exponent(from_bits(bs), ms);
+  const std::int64_t d = ex - es;
+  if (d < -399) {
+    return tiny_u<kind>(mx, ms, d, ex - 2 * es);
+  }
+  if (d >= 500) {
+    return huge_u<kind>(mx, ms, d);
+  }
+  return element<kind>(scale_by(mx, d), ms, -es);
+}
+
+}  // namespace vrx::forward
+
+#endif  // VRX_CDF_RAYLEIGH_FORWARD_HPP
