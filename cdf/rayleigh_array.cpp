@@ -101,17 +101,18 @@ template <Form form, int sigma_step, bool rule = false>
       any |= vrx::forms::uncommon_pair<form>(a[i], sigma_step == 0 ? one_sigma : sigma[i]);
     }
     return (any >> 63U) == 0;
-  }
-  std::uint64_t any = sigma_step == 0 ? odd<rule>(sigma[0]) : 0;
-  for (std::ptrdiff_t i = 0; i < m; ++i) {
-    any |= vrx::forms::uncommon<form>(a[i]);
-  }
-  if constexpr (sigma_step != 0) {
+  } else {
+    std::uint64_t any = sigma_step == 0 ? odd<rule>(sigma[0]) : 0;
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      any |= odd<rule>(sigma[i]);
+      any |= vrx::forms::uncommon<form>(a[i]);
     }
+    if constexpr (sigma_step != 0) {
+      for (std::ptrdiff_t i = 0; i < m; ++i) {
+        any |= odd<rule>(sigma[i]);
+      }
+    }
+    return (any >> 63U) == 0;
   }
-  return (any >> 63U) == 0;
 }
 
 // The arithmetic alone, for a block of common elements.

@@ -118,6 +118,7 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return ((hfsq - (terms + dk * kLn2Lo)) - f) - dk * kLn2Hi;
 }
 
+
 // u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the
 // exponent of u + (1 - sqrt(2)/2) ulps of the mantissa, which carries into
 // the exponent exactly when m >= sqrt(2). Returns m - 1 (exact) and sets dk.
@@ -134,6 +135,16 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   double dk = 0.0;
   const double f = reduce(q, dk);
   return minus_log_reduced_exact(dk, f);
+}
+
+// -log(q) - k ln2_hi for a positive normal q, k of q's reduction (set in
+// dk): the small part of -log(q), below 0.35 in magnitude, for a caller
+// that adds k ln2_hi (exact) to terms of its own before it rounds.
+[[gnu::always_inline]] static inline double minus_log_tail(double q, double& dk) {
+  const double f = reduce(q, dk);
+  double hfsq = 0.0;
+  const double terms = series(f, hfsq);
+  return (hfsq - (terms + dk * kLn2Lo)) - f;
 }
 
 // -log(q) for a subnormal q, scaled by 2^54 first, exactly.

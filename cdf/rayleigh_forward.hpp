@@ -131,12 +131,17 @@ struct Exp {
   return {vrx::elementary::exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo + lo), k};
 }
 
-// log w + n ln2 for a normal w, n ln2 in two parts (n ln2_hi exact), the
-// part of t past th subtracted last.
+// log w + n ln2 - (th + tl) for a normal w: log w = k ln2 + log m from
+// its reduction, and (k + n) ln2_hi (exact) and th (exact) taken together
+// before the small part of log w and the low parts, so that where the
+// result is near 0 its absolute error is that of log m, not of a sum of
+// hundreds.
 [[gnu::always_inline]] static inline double log_scaled(double w, std::int64_t n, double th,
                                                        double tl) {
+  double dk = 0.0;
+  const double tail = vrx::elementary::minus_log_tail(w, dk);  // -log w - k ln2_hi
   const auto dn = static_cast<double>(n);
-  return ((-vrx::elementary::minus_log_normal(w) + dn * vrx::elementary::kLn2Hi) - th) -
+  return (((dk + dn) * vrx::elementary::kLn2Hi - th) - tail) -
          (tl - dn * vrx::elementary::kLn2Lo);
 }
 
@@ -276,10 +281,14 @@ static inline double rare(double x, double sigma) {
   if (bs == 0 || bs == vrx::detail::kInfBits) {
     return bs == 0 ? kAtInfinity<kind> : kAtZero<kind>;
   }
+  const double s = from_bits(bs);
+  if ((uncommon(x, s) >> 63U) == 0) {
+    return element<kind>(x, s, 0);  // a negative sigma, as its magnitude
+  }
   double mx = 0.0;
   double ms = 0.0;
   const std::int64_t ex = exponent(x, mx);
-  const std::int64_t es = exponent(from_bits(bs), ms);
+  const std::int64_t es = exponent(s, ms);
   const std::int64_t d = ex - es;
   if (d < -399) {
     return tiny_u<kind>(mx, ms, d, ex - 2 * es);

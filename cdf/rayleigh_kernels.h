@@ -16,6 +16,7 @@
 
 #include <vrx/cdf_rayleigh_array.h>
 #include <vrx/cdf_rayleigh_log.h>
+#include <vrx/rayleigh_distribution.h>
 
 #ifdef __cplusplus
 extern "C" {

@@ -18,8 +18,15 @@
  * sigma. The inputs are made by exact steps (strtod rounds correctly, the
  * neighbours are bit steps), so that every C library writes the same table.
  *
+ * With --distribution REFERENCE, the table of the distribution functions
+ * that every package checks bit for bit (tests/data/distribution-values.txt):
+ * "x sigma P Q P_log Q_log pdf pdf_log" for the inputs of REFERENCE
+ * (tools/gen_reference --distribution), and the boundaries: x of each sign
+ * at 0, 1, inf and NaN with sigma of each sign at 0, 1, inf and NaN.
+ *
  *   reference_values COUNT > file
  *   reference_values --log > file
+ *   reference_values --distribution tests/data/distribution-reference.txt > file
  */
 #include "rayleigh_kernels.h"
 
@@ -132,12 +139,60 @@ static void log_table(void) {
   log_row(nan(""), 1.0);
 }
 
+static void distribution_row(double x, double sigma) {
+  printf("%016llx %016llx %016llx %016llx %016llx %016llx %016llx %016llx\n",
+         (unsigned long long)bits(x), (unsigned long long)bits(sigma),
+         (unsigned long long)bits(vrx_cdf_rayleigh_P_one(x, sigma)),
+         (unsigned long long)bits(vrx_cdf_rayleigh_Q_one(x, sigma)),
+         (unsigned long long)bits(vrx_cdf_rayleigh_P_log_one(x, sigma)),
+         (unsigned long long)bits(vrx_cdf_rayleigh_Q_log_one(x, sigma)),
+         (unsigned long long)bits(vrx_pdf_rayleigh_one(x, sigma)),
+         (unsigned long long)bits(vrx_pdf_rayleigh_log_one(x, sigma)));
+}
+
+static int distribution_table(const char* reference) {
+  static const double edges[] = {0.0, 1.0, HUGE_VAL};
+  char line[512];
+  size_t i = 0;
+  size_t j = 0;
+  FILE* in = fopen(reference, "r");
+  if (in == NULL) {
+    perror(reference);
+    return 1;
+  }
+  printf("# x sigma P Q P_log Q_log pdf pdf_log, binary64 bits, written by reference_values "
+         "--distribution\n");
+  while (fgets(line, sizeof line, in) != NULL) {
+    char* at = line;
+    double x = 0;
+    if (line[0] == '#') {
+      continue;
+    }
+    x = strtod(at, &at);
+    distribution_row(x, strtod(at, &at));
+  }
+  fclose(in);
+  for (i = 0; i < 4; ++i) {
+    for (j = 0; j < 4; ++j) {
+      const double x = i < 3 ? edges[i] : nan("");
+      const double sigma = j < 3 ? edges[j] : nan("");
+      distribution_row(x, sigma);
+      distribution_row(-x, sigma);
+      distribution_row(x, -sigma);
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   static const double special[] = {0.0, -0.0, 1.0, 1.5, -0.25, 1e-300};
   long count = 0;
   if (argc > 1 && strcmp(argv[1], "--log") == 0) {
     log_table();
     return 0;
+  }
+  if (argc > 2 && strcmp(argv[1], "--distribution") == 0) {
+    return distribution_table(argv[2]);
   }
   count = argc > 1 ? strtol(argv[1], NULL, 10) : 100000;
   uint64_t state = 0x9E3779B97F4A7C15u;
