@@ -69,6 +69,19 @@ template <Form form, int sigma_step>
   using vrx::elementary::blend;
   std::uint64_t others = 0;
   const double one_sigma = sigma[0];  // read once: the compiler cannot tell x from it
+  if constexpr (vrx::forms::kOfValue<form>) {  // stand-ins first, then the form's block
+    double in_a[kBlock];
+    double in_s[kBlock];
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      const double s = sigma_step == 0 ? one_sigma : sigma[i];
+      const std::uint64_t keep = vrx::forms::common<form>(a[i], s);
+      in_a[i] = blend(keep, a[i], vrx::forms::kStandIn<form>);
+      in_s[i] = blend(keep, s, 1.0);
+      others |= ~keep;
+    }
+    vrx::forms::block<form, 1>(m, in_a, in_s, x);
+    return others;
+  }
   for (std::ptrdiff_t i = 0; i < m; ++i) {
     const double s = sigma_step == 0 ? one_sigma : sigma[i];
     const std::uint64_t keep = vrx::forms::common<form>(a[i], s);
@@ -119,10 +132,7 @@ template <Form form, int sigma_step, bool rule = false>
 template <Form form, int sigma_step>
 [[gnu::always_inline]] inline void plain(std::ptrdiff_t m, const double* a, const double* sigma,
                                          double* x) {
-  const double one_sigma = sigma[0];  // read once, as in common_elements
-  for (std::ptrdiff_t i = 0; i < m; ++i) {
-    x[i] = vrx::forms::element<form>(a[i], sigma_step == 0 ? one_sigma : sigma[i]);
-  }
+  vrx::forms::block<form, sigma_step>(m, a, sigma, x);
 }
 
 // Whether any element is common.

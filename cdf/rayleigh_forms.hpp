@@ -45,6 +45,7 @@
 #include "rayleigh_elementary.hpp"
 #include "rayleigh_forward.hpp"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vrx::forms {
@@ -362,6 +363,21 @@ template <Form form>
     return vrx::forward::element<Facts<form>::kKind>(a, sigma, 0);
   } else {
     return quantile(minus_log<form>(a), sigma);
+  }
+}
+
+// A block of m <= 256 common elements, sigma[i * sigma_step]: each
+// element's value, computed as the form computes a block.
+template <Form form, int sigma_step>
+[[gnu::always_inline]] static inline void block(std::ptrdiff_t m, const double* a,
+                                                const double* sigma, double* x) {
+  if constexpr (kOfValue<form>) {
+    vrx::forward::block<Facts<form>::kKind, sigma_step>(m, a, sigma, x);
+  } else {
+    const double one_sigma = sigma[0];  // read once: the compiler cannot tell x from it
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      x[i] = element<form>(a[i], sigma_step == 0 ? one_sigma : sigma[i]);
+    }
   }
 }
 

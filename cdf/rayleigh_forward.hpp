@@ -37,6 +37,7 @@
 #include "rayleigh_common.hpp"
 #include "rayleigh_elementary.hpp"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vrx::forward {
@@ -66,20 +67,25 @@ constexpr std::uint64_t kMantissaMask = 0x000FFFFFFFFFFFFF;
 }
 
 // The reduced square, for the common range: th + tl = (x / sigma)^2 / 2 to
-// about 2^-100 relative, and v = uh / sigma.
+// about 2^-100 relative, u = x / sigma to within half an ulp and more, and
+// rcp = 1 / sigma. uh = x rcp is within an ulp or two of x / sigma, so that
+// p = uh sigma and x share their leading bits (x - p is exact) and the
+// remainder r = x - uh sigma, one rounding from exact, gives uh + r rcp to
+// about 2^-104.
 struct Square {
   double th;
   double tl;
-  double v;
+  double u;
+  double rcp;
 };
 
 [[gnu::always_inline]] static inline Square half_square(double x, double sigma) {
-  const double uh = x / sigma;
+  const double rcp = 1.0 / sigma;
+  const double uh = x * rcp;
   const double p = uh * sigma;
-  const double r = (x - p) - product_error(uh, sigma, p);  // x - uh sigma, exactly
-  const double v = uh / sigma;
+  const double ul = ((x - p) - product_error(uh, sigma, p)) * rcp;
   const double s = uh * uh;
-  return {0.5 * s, 0.5 * product_error(uh, uh, s) + v * r, v};
+  return {0.5 * s, 0.5 * product_error(uh, uh, s) + uh * ul, uh + ul, rcp};
 }
 
 // All ones where the 64-bit word, read as signed, is negative.
@@ -110,25 +116,63 @@ struct Square {
   return from_bits((u & kMantissaMask) | (biased << 52U)) * factor;
 }
 
-// e^-t = y 2^k, t = th + tl > 0, with the reduction of exp, tl taken into
-// its low part. Above th = 2^19, where e^-t times any factor of the results
-// rounds to 0, th is clamped there (k ln2_hi stays exact).
+// e^-t = 2^k e^r, t = th + tl > 0: x = -th = k ln2 + hi with hi exact,
+// r = hi - lo with lo = k ln2_lo + tl (tl taken into the reduction's low
+// part), c what the rounding of r lost, and then fdlibm's expm1 terms for
+// r, e^r - 1 = r - e, with c taken into e. Above th = 2^19, where e^-t
+// times any factor of the results rounds to 0, th is clamped there (k
+// ln2_hi stays exact). Where |r| < 2^-54 the terms past r are below its
+// last bit and are taken as 0, so that r^2 never underflows.
 struct Exp {
-  double y;
+  double r;
+  double e;
   std::int64_t k;
+  double dk;  // k as a double
 };
 
 [[gnu::always_inline]] static inline Exp exp_minus(double th, double tl) {
   using vrx::elementary::kInvLn2;
   using vrx::elementary::kLn2Hi;
   using vrx::elementary::kLn2Lo;
+  using vrx::elementary::kMagic;
+  using vrx::elementary::kMagicBits;
+  using vrx::elementary::kQ1;
+  using vrx::elementary::kQ2;
+  using vrx::elementary::kQ3;
+  using vrx::elementary::kQ4;
+  using vrx::elementary::kQ5;
   const std::uint64_t big = ~below(to_bits(th), to_bits(0x1p19));
   const double x = -blend(big, 0x1p19, th);
-  const double lo = blend(big, 0.0, tl);
+  const double lo_t = blend(big, 0.0, tl);
   const auto dk = static_cast<double>(static_cast<std::int32_t>(x * kInvLn2 - 0.5));  // as exp
-  const auto k = static_cast<std::int64_t>(to_bits(dk + vrx::elementary::kMagic) -
-                                           vrx::elementary::kMagicBits);
-  return {vrx::elementary::exp_reduced(x - dk * kLn2Hi, dk * kLn2Lo + lo), k};
+  const auto k = static_cast<std::int64_t>(to_bits(dk + kMagic) - kMagicBits);
+  const double hi = x - dk * kLn2Hi;
+  const double lo = dk * kLn2Lo + lo_t;
+  const double r = hi - lo;
+  const double c = (hi - r) - lo;
+  const double g = blend(below(to_bits(r) & vrx::detail::kAbsMask, 0x3C90000000000000), 0.0, r);
+  const double hfx = 0.5 * g;
+  const double hxs = g * hfx;
+  const double r1 = 1.0 + hxs * (kQ1 + hxs * (kQ2 + hxs * (kQ3 + hxs * (kQ4 + hxs * kQ5))));
+  const double t = 3.0 - r1 * hfx;
+  const double e = hxs * ((r1 - t) / (6.0 - g * t));
+  return {r, (r * (e - c) - c) - hxs, k, dk};
+}
+
+// e^r, as fdlibm's expm1 forms it before scaling by 2^k.
+[[gnu::always_inline]] static inline double exp_r(const Exp& x) { return 1.0 - (x.e - x.r); }
+
+// All ones where the bits of a are those of b, sign aside.
+[[gnu::always_inline]] static inline std::uint64_t same_magnitude(double a, double b) {
+  return below((to_bits(a) ^ to_bits(b)) & vrx::detail::kAbsMask, 1);
+}
+
+// P = -expm1(-t) = 1 - 2^k e^r: -(e^r - 1) where k = 0, 1/2 - (e^r - 1)/2
+// where k = -1 (fdlibm's forms for those k), 1 - Q below.
+[[gnu::always_inline]] static inline double lower_tail(const Exp& x, double q) {
+  const double at_0 = x.e - x.r;
+  const double at_1 = 0.5 - 0.5 * (x.r - x.e);
+  return blend(same_magnitude(x.dk, 0.0), at_0, blend(same_magnitude(x.dk, 1.0), at_1, 1.0 - q));
 }
 
 // log w + n ln2 - (th + tl) for a normal w: log w = k ln2 + log m from
@@ -148,35 +192,102 @@ struct Exp {
 // Each function for x and sigma in the common range (common() below), or
 // scaled into it by 2^n (x 2^n, sigma 2^n; n = 0 in the common range): P,
 // Q and their logarithms are the same for both, the density 2^-n times
-// its value for them, which is 2^n times the density here.
+// its value for them, which is 2^n times the density here. From the
+// reduced square (and sigma, for the density's v = u / sigma) and, but for
+// the logarithms of Q and of the density, from e^-t's reduction.
+template <Kind kind>
+constexpr bool kNeedsExp = kind != Kind::kLogQ && kind != Kind::kLogDensity;
+
+// v = u / sigma for the density, u / sigma for its logarithm (whose error
+// there is absolute, and an ulp more of v costs it 2^-53), 0 otherwise.
+template <Kind kind>
+[[gnu::always_inline]] static inline double density_factor(const Square& sq, double sigma) {
+  if constexpr (kind == Kind::kDensity) {
+    return sq.u / sigma;
+  } else if constexpr (kind == Kind::kLogDensity) {
+    return sq.u * sq.rcp;
+  } else {
+    return 0.0;
+  }
+}
+
+template <Kind kind>
+[[gnu::always_inline]] static inline double finish(double th, double tl, double v, const Exp& x,
+                                                   std::int64_t n) {
+  if constexpr (kind == Kind::kLogQ) {
+    return -(th + tl);
+  } else if constexpr (kind == Kind::kLogDensity) {
+    return log_scaled(v, n, th, tl);
+  } else if constexpr (kind == Kind::kQ) {
+    return scale_by(exp_r(x), x.k);
+  } else if constexpr (kind == Kind::kDensity) {
+    return scale_by(v * exp_r(x), x.k + n);
+  } else {
+    const double q = scale_by(exp_r(x), x.k);
+    const double p = lower_tail(x, q);
+    if constexpr (kind == Kind::kP) {
+      return p;
+    } else {
+      // log P: log(P) for t < ln2, where P < 1/2, log1p(-Q) above; each on
+      // an argument in its range, one chosen by the bits of th.
+      static_assert(kind == Kind::kLogP, "a kind without its closed form");
+      const std::uint64_t near = below(to_bits(th), to_bits(kLn2));
+      const double log_near = -vrx::elementary::minus_log_normal(blend(near, p, 0.5));
+      const double log_far = -vrx::elementary::minus_log1p_neg(blend(near, 0.25, q));
+      return blend(near, log_near, log_far);
+    }
+  }
+}
+
 template <Kind kind>
 [[gnu::always_inline]] static inline double element(double x, double sigma, std::int64_t n) {
   const Square sq = half_square(x, sigma);
-  if constexpr (kind == Kind::kLogQ) {
-    return -(sq.th + sq.tl);
-  } else if constexpr (kind == Kind::kLogDensity) {
-    return log_scaled(sq.v, n, sq.th, sq.tl);
+  const double v = density_factor<kind>(sq, sigma);
+  if constexpr (kNeedsExp<kind>) {
+    return finish<kind>(sq.th, sq.tl, v, exp_minus(sq.th, sq.tl), n);
   } else {
-    const Exp e = exp_minus(sq.th, sq.tl);
-    if constexpr (kind == Kind::kQ) {
-      return scale_by(e.y, e.k);
-    } else if constexpr (kind == Kind::kDensity) {
-      return scale_by(sq.v * e.y, e.k + n);
-    } else {
-      // t < ln2, where P = -expm1(-t) < 1/2: each branch on an argument in
-      // its range, one chosen by the bits of th.
-      const std::uint64_t near = below(to_bits(sq.th), to_bits(kLn2));
-      const double q = scale_by(e.y, e.k);
-      const double pm = -vrx::elementary::expm1_neg(-blend(near, sq.th, 0.5));
-      const double p_near = pm + sq.tl * (1.0 - pm);
-      if constexpr (kind == Kind::kP) {
-        return blend(near, p_near, 1.0 - q);
-      } else {
-        static_assert(kind == Kind::kLogP, "a kind without its closed form");
-        const double log_near = -vrx::elementary::minus_log_normal(blend(near, p_near, 0.5));
-        const double log_far = -vrx::elementary::minus_log1p_neg(blend(near, 0.25, q));
-        return blend(near, log_near, log_far);
-      }
+    return finish<kind>(sq.th, sq.tl, v, Exp{}, n);
+  }
+}
+
+// The same for a block of m <= 256 common elements, sigma[i * sigma_step],
+// a step at a time over the block (the square, e^-t's reduction, the rest),
+// so that each loop's chain of dependent steps is short enough for many of
+// its iterations to overlap: the same operations on each element as
+// element(), and so its bits.
+template <Kind kind, int sigma_step>
+[[gnu::always_inline]] static inline void block(std::ptrdiff_t m, const double* x,
+                                                const double* sigma, double* out) {
+  constexpr std::ptrdiff_t kMost = 256;
+  double th[kMost];
+  double tl[kMost];
+  double v[kMost];
+  const double one_sigma = sigma[0];  // read once: the compiler cannot tell out from it
+  for (std::ptrdiff_t i = 0; i < m; ++i) {
+    const double s = sigma_step == 0 ? one_sigma : sigma[i];
+    const Square sq = half_square(x[i], s);
+    th[i] = sq.th;
+    tl[i] = sq.tl;
+    v[i] = density_factor<kind>(sq, s);
+  }
+  if constexpr (kNeedsExp<kind>) {
+    double r[kMost];
+    double e[kMost];
+    double dk[kMost];
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      const Exp reduced = exp_minus(th[i], tl[i]);
+      r[i] = reduced.r;
+      e[i] = reduced.e;
+      dk[i] = reduced.dk;
+    }
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      const auto k = static_cast<std::int64_t>(to_bits(dk[i] + vrx::elementary::kMagic) -
+                                               vrx::elementary::kMagicBits);
+      out[i] = finish<kind>(th[i], tl[i], v[i], Exp{r[i], e[i], k, dk[i]}, 0);
+    }
+  } else {
+    for (std::ptrdiff_t i = 0; i < m; ++i) {
+      out[i] = finish<kind>(th[i], tl[i], v[i], Exp{}, 0);
     }
   }
 }
