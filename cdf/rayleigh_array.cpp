@@ -507,7 +507,7 @@ struct Avx512 {
 
 // Each function's index in the list.
 enum Index {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) k##name,
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) k##name,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   kFunctions
@@ -523,19 +523,19 @@ struct Kernels {
 template <typename Level>
 constexpr Kernels at() {
   return Kernels{{
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   Level::template loop<VRX_FORM(form), double>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  },
                  {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   Level::template loop<VRX_FORM(form), float>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
                  },
                  {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   Level::template rule<VRX_FORM(form)>,
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -639,7 +639,7 @@ extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexc
   extern "C" double vrx_##name(double a, double sigma) noexcept {      \
     return one<form>(a, sigma);                                        \
   }
-#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                      \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                      \
   extern "C" void vrx_##name##_array(std::ptrdiff_t n, const double* a, std::ptrdiff_t as,        \
                                      const double* sigma, std::ptrdiff_t ss, double* out,         \
                                      std::ptrdiff_t os) noexcept {                                \

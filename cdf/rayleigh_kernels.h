@@ -40,7 +40,7 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
 /* One element with the array kernels' bits, for callers of one value at a
  * time (the JavaScript scalar calls): vrx_NAME_one for each
  * function of rayleigh_functions.def. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   double vrx_##name##_one(double a, double sigma) VRX_KERNEL_NOEXCEPT;
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -59,7 +59,7 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
  * where scale > 0 (SciPy's F((x - loc) / scale), its density divided by
  * scale), with f's bits where loc is 0, and a quiet NaN elsewhere and for
  * NaN, raising no flag for those. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node)                       \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                       \
   void vrx_##name##_dist_array(                                                    \
       ptrdiff_t n, const double* a, ptrdiff_t as, const double* loc, ptrdiff_t ls, \
       const double* scale, ptrdiff_t ss, double* out, ptrdiff_t os) VRX_KERNEL_NOEXCEPT;

@@ -9,6 +9,7 @@
 #   VRX_FUNCTION_ARGUMENT_<NAME> its first argument's name (P, Q, lp, x)
 #   VRX_FUNCTION_SCALAR_<NAME>   vrx or array, the library of its scalar
 #   VRX_FUNCTION_NODE_<NAME>     the version node of its exports (VRX_ARRAY_1.1)
+#   VRX_FUNCTION_SCIPY_<NAME>    its scipy.stats.rayleigh method, or none
 #   VRX_ARRAY_NODES              the companion library's version nodes, oldest first
 #   VRX_ARRAY_EXPORTS_<NODE>     what the companion library exports at NODE:
 #                                the array kernels of its functions (double
@@ -33,7 +34,7 @@ set(VRX_ARRAY_NODES)
 set(VRX_ARRAY_EXPORTS)
 set(VRX_ARRAY_VERSIONED)
 foreach(row IN LISTS vrx_rows)
-  if(NOT row MATCHES "^VRX_FUNCTION\\(([A-Za-z_]+), ([A-Za-z]+), ([A-Za-z]+), ([A-Za-z]+), (vrx|array), ([0-9]+\\.[0-9]+)\\)$")
+  if(NOT row MATCHES "^VRX_FUNCTION\\(([A-Za-z_]+), ([A-Za-z]+), ([A-Za-z]+), ([A-Za-z]+), (vrx|array), ([0-9]+\\.[0-9]+), ([a-z]+)\\)$")
     message(FATAL_ERROR "cdf/rayleigh_functions.def: not a row: ${row}")
   endif()
   set(name ${CMAKE_MATCH_1})
@@ -44,6 +45,7 @@ foreach(row IN LISTS vrx_rows)
   set(VRX_FUNCTION_ARGUMENT_${name} ${CMAKE_MATCH_4})
   set(VRX_FUNCTION_SCALAR_${name} ${CMAKE_MATCH_5})
   set(VRX_FUNCTION_NODE_${name} ${node})
+  set(VRX_FUNCTION_SCIPY_${name} ${CMAKE_MATCH_7})
   unset(VRX_FUNCTION_KIND_${name})
   foreach(kind quantile log_quantile value)
     if(CMAKE_MATCH_3 IN_LIST vrx_forms_${kind})

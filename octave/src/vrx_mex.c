@@ -39,7 +39,7 @@
 #define VRX_TEXT(x) VRX_TEXT2(x)
 
 static const char* argument_name(void) {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) {              \
     return #argument;                                        \
   }

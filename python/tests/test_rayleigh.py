@@ -227,8 +227,8 @@ def test_the_frozen_form_refuses_as_python_does(args, kwds, message):
 
 def test_what_vrx_does_not_offer():
     for owner in (vrx.rayleigh, vrx.rayleigh(scale=2.0)):
-        for name in ("cdf", "rvs", "pdf", "mean"):
-            with pytest.raises(AttributeError, match=f"no attribute '{name}'.*ppf and isf"):
+        for name in ("moment", "expect", "nnlf"):
+            with pytest.raises(AttributeError, match=f"no attribute '{name}'.*has the rest"):
                 getattr(owner, name)
 
     assert repr(vrx.rayleigh(1.0, scale=2.0)) == "vrx.rayleigh(loc=1.0, scale=2.0)"

@@ -138,7 +138,7 @@ static SEXP quantile(SEXP p, SEXP sigma, vrx_cdf_rayleigh_kernel f) {
 
 /* The entry point r_NAME of each function of the list
  * (rayleigh_functions.def), registered as vrx_NAME, NAME in R. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   static SEXP r_##name(SEXP a, SEXP sigma) { return quantile(a, sigma, vrx_##name##_array); }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
@@ -165,7 +165,7 @@ static int flag(SEXP x, const char* name) {
 /* Each function's kernel under the distribution's rule, with loc 0: NaN,
  * silently, for sigma <= 0 and a probability outside [0, 1] (or a
  * log-probability above 0); finish() then draws the warning. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node)                               \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                               \
   static void rule_##name(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma, \
                           ptrdiff_t ss, double* x, ptrdiff_t xs) {                         \
     static const double zero = 0.0;                                                        \
@@ -185,7 +185,7 @@ static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
 static SEXP vrx_isa(void) { return Rf_mkString(vrx_cdf_rayleigh_isa()); }
 
 static const R_CallMethodDef kCallMethods[] = {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) {"vrx_" #name, (DL_FUNC)&r_##name, 2},
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) {"vrx_" #name, (DL_FUNC)&r_##name, 2},
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},

@@ -34,6 +34,8 @@
 
 #include "rayleigh_kernels.h"
 
+#include <string.h>
+
 /* Whether the n elements of out (args[2]) may be computed as a block: out
  * shares no memory with either input, or is that input itself (the same
  * address and a nonzero step). Otherwise each element must see the ones
@@ -115,7 +117,7 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
 
 /* Each function of the list (rayleigh_functions.def): its float64 and float32
  * loops, over its array kernels. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                                    \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                                    \
   static void loop_##name(char** args, const npy_intp* dimensions, const npy_intp* steps,         \
                           void* data) {                                                           \
     (void)data;                                                                                   \
@@ -129,15 +131,16 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
-static void loop_ppf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-  (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Pinv_dist_array, args, dimensions, steps);
-}
-
-static void loop_isf(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
-  (void)data;
-  apply_loc_scale(vrx_cdf_rayleigh_Qinv_dist_array, args, dimensions, steps);
-}
+/* And its loop under the distribution's rule, for the functions that are a
+ * method of scipy.stats.rayleigh (the row's SCIPY): rayleigh_SCIPY. */
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                             \
+  static void loop_dist_##name(char** args, const npy_intp* dimensions, const npy_intp* steps, \
+                               void* data) {                                                   \
+    (void)data;                                                                                \
+    apply_loc_scale(vrx_##name##_dist_array, args, dimensions, steps);                         \
+  }
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
 
 /*
  * Which loop serves. The float32 loop takes float16 and float32 operands;
@@ -265,12 +268,14 @@ static int add_promoter(PyObject* ufunc) {
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the ufuncs
  * and the module keep pointers to these tables, which the NumPy and CPython
  * APIs take as non-const. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node) \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
   static PyUFuncGenericFunction name##_loops[] = {loop_##name##_float, loop_##name};
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
-static PyUFuncGenericFunction ppf_loops[] = {loop_ppf};
-static PyUFuncGenericFunction isf_loops[] = {loop_isf};
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
+  static PyUFuncGenericFunction name##_dist_loops[] = {loop_dist_##name};
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
 static void* no_data[] = {NULL, NULL};
 static char quantile_types[] = {NPY_FLOAT,  NPY_FLOAT,  NPY_FLOAT,
                                 NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE};
@@ -380,13 +385,119 @@ static const char cdf_rayleigh_Qinv_log_doc[] =
     ">>> float(vrx.cdf_rayleigh_Qinv_log(-1000.0, 1.0))  # Q = e^-1000\n"
     "44.721359549995796\n";
 
-static const char ppf_doc[] =
-    "rayleigh_ppf(q, loc, scale): loc + cdf_rayleigh_Pinv(q, scale), NaN for q\n"
-    "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.ppf.\n";
+static const char cdf_rayleigh_P_doc[] =
+    "Lower tail (the CDF) of the Rayleigh distribution with scale sigma.\n"
+    "\n"
+    "Returns Pr(X <= x) = 1 - exp(-x**2 / (2 * sigma**2)), element by element,\n"
+    "within 3 ulps of the exact value for every x and sigma (x/sigma and its\n"
+    "square carried to twice float64's precision), the same bits on every\n"
+    "platform and in every language vrx serves (the C function\n"
+    "vrx_cdf_rayleigh_P of the vrx-array library). float32 arrays give float32,\n"
+    "each element the float64 result rounded once.\n"
+    "\n"
+    "x <= 0 gives 0 and x = +inf gives 1, whatever sigma is, raising no flag. NaN\n"
+    "gives NaN. sigma is not validated: a negative sigma gives what -sigma does,\n"
+    "sigma = 0 gives 1 and sigma = inf gives 0 (for x > 0).\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_P(1e-8, 1.0))\n"
+    "5e-17\n";
 
-static const char isf_doc[] =
-    "rayleigh_isf(q, loc, scale): loc + cdf_rayleigh_Qinv(q, scale), NaN for q\n"
-    "outside [0, 1] and for scale <= 0 or NaN; the ufunc behind vrx.rayleigh.isf.\n";
+static const char cdf_rayleigh_Q_doc[] =
+    "Upper tail (the survival function) of the Rayleigh distribution with scale\n"
+    "sigma.\n"
+    "\n"
+    "Returns Pr(X > x) = exp(-x**2 / (2 * sigma**2)), element by element, within\n"
+    "3 ulps of the exact value for every x and sigma (into the subnormal range\n"
+    "by the absolute error there), the same bits on every platform and in every\n"
+    "language vrx serves (the C function vrx_cdf_rayleigh_Q of the vrx-array\n"
+    "library). float32 arrays give float32, each element the float64 result\n"
+    "rounded once.\n"
+    "\n"
+    "x <= 0 gives 1 and x = +inf gives 0, whatever sigma is, raising no flag. NaN\n"
+    "gives NaN. sigma is not validated: a negative sigma gives what -sigma does,\n"
+    "sigma = 0 gives 0 and sigma = inf gives 1 (for x > 0).\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_Q(7.433844377699677, 1.0))  # the false-alarm rate\n"
+    "1.0000000000000007e-12\n";
+
+static const char cdf_rayleigh_P_log_doc[] =
+    "Logarithm of the lower tail of the Rayleigh distribution with scale sigma.\n"
+    "\n"
+    "Returns log(Pr(X <= x)) = log(1 - exp(-x**2 / (2 * sigma**2))), element by\n"
+    "element, without cancellation on either side, within 3 ulps of the exact\n"
+    "value, the same bits on every platform and in every language vrx serves\n"
+    "(the C function vrx_cdf_rayleigh_P_log of the vrx-array library).\n"
+    "\n"
+    "x <= 0 gives -inf and x = +inf gives 0, whatever sigma is, raising no flag.\n"
+    "NaN gives NaN. sigma is not validated: a negative sigma gives what -sigma\n"
+    "does.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_P_log(10.0, 1.0))  # -exp(-50)\n"
+    "-1.9287498479639178e-22\n";
+
+static const char cdf_rayleigh_Q_log_doc[] =
+    "Logarithm of the upper tail of the Rayleigh distribution with scale sigma.\n"
+    "\n"
+    "Returns log(Pr(X > x)) = -x**2 / (2 * sigma**2), element by element, within\n"
+    "half an ulp and a little of the exact value, the same bits on every platform\n"
+    "and in every language vrx serves (the C function vrx_cdf_rayleigh_Q_log of\n"
+    "the vrx-array library). It reaches where Q underflows:\n"
+    "cdf_rayleigh_Qinv_log(cdf_rayleigh_Q_log(x, sigma), sigma) gives x back.\n"
+    "\n"
+    "x <= 0 gives 0 and x = +inf gives -inf, whatever sigma is, raising no flag.\n"
+    "NaN gives NaN. sigma is not validated: a negative sigma gives what -sigma\n"
+    "does.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.cdf_rayleigh_Q_log(40.0, 1.0))  # where Q is 0\n"
+    "-800.0\n";
+
+static const char pdf_rayleigh_doc[] =
+    "Density of the Rayleigh distribution with scale sigma.\n"
+    "\n"
+    "Returns x / sigma**2 * exp(-x**2 / (2 * sigma**2)), element by element,\n"
+    "within 3 ulps of the exact value for every x and sigma (into the subnormal\n"
+    "range by the absolute error there), the same bits on every platform and in\n"
+    "every language vrx serves (the C function vrx_pdf_rayleigh of the vrx-array\n"
+    "library). float32 arrays give float32, each element the float64 result\n"
+    "rounded once.\n"
+    "\n"
+    "x <= 0 and x = +inf give 0, whatever sigma is, raising no flag. NaN gives\n"
+    "NaN. sigma is not validated: a negative sigma gives what -sigma does.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.pdf_rayleigh(1.0, 1.0))\n"
+    "0.6065306597126334\n";
+
+static const char pdf_rayleigh_log_doc[] =
+    "Logarithm of the density of the Rayleigh distribution with scale sigma.\n"
+    "\n"
+    "Returns log(x / sigma**2) - x**2 / (2 * sigma**2), element by element,\n"
+    "within 3 ulps of the exact value (near 0 by the absolute error, 2**-52 an\n"
+    "ulp), the same bits on every platform and in every language vrx serves\n"
+    "(the C function vrx_pdf_rayleigh_log of the vrx-array library).\n"
+    "\n"
+    "x <= 0 and x = +inf give -inf, whatever sigma is, raising no flag. NaN\n"
+    "gives NaN. sigma is not validated: a negative sigma gives what -sigma does.\n"
+    "\n"
+    "Example\n"
+    "-------\n"
+    ">>> import vrx\n"
+    ">>> float(vrx.pdf_rayleigh_log(40.0, 1.0))  # where the density is 0\n"
+    "-796.3111205827762\n";
 
 static PyObject* isa(PyObject* self, PyObject* unused) {
   (void)self;
@@ -444,7 +555,7 @@ PyMODINIT_FUNC PyInit__vrx(void) {
     return NULL;
   }
   /* Each function of the list, with its docstring NAME_doc above. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node)                                \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                \
   if (add_ufunc(module, name##_loops, quantile_types, 2, 2, resolve_quantile, \
                 #name, name##_doc) < 0) {                     \
     Py_DECREF(module);                                                        \
@@ -452,10 +563,17 @@ PyMODINIT_FUNC PyInit__vrx(void) {
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
-  if (add_ufunc(module, ppf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_ppf", ppf_doc) < 0 ||
-      add_ufunc(module, isf_loops, loc_scale_types, 1, 3, NULL, "rayleigh_isf", isf_doc) < 0) {
-    Py_DECREF(module);
-    return NULL;
+  /* And rayleigh_SCIPY, the ufunc of each method of vrx.rayleigh. */
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                             \
+  if (strcmp(#scipy, "none") != 0 &&                                                            \
+      add_ufunc(module, name##_dist_loops, loc_scale_types, 1, 3, NULL, "rayleigh_" #scipy,    \
+                "rayleigh_" #scipy "(a, loc, scale): vrx_" #name " under the distribution's " \
+                "rule, NaN for scale <= 0 or NaN; the ufunc behind vrx.rayleigh." #scipy) <    \
+          0) {                                                                                  \
+    Py_DECREF(module);                                                                          \
+    return NULL;                                                                                \
   }
+#include "rayleigh_functions.def"
+#undef VRX_FUNCTION
   return module;
 }

@@ -114,11 +114,26 @@ class _LocScale(np.ufunc):
         **kwargs: Any,
     ) -> Any: ...
 
+class _Function(_Quantile):
+    """A ufunc of (x, sigma): the float64 loop, and a float32 one."""
+
 cdf_rayleigh_Pinv: _Quantile
 cdf_rayleigh_Qinv: _Quantile
 cdf_rayleigh_Pinv_log: _Quantile
 cdf_rayleigh_Qinv_log: _Quantile
+cdf_rayleigh_P: _Function
+cdf_rayleigh_Q: _Function
+cdf_rayleigh_P_log: _Function
+cdf_rayleigh_Q_log: _Function
+pdf_rayleigh: _Function
+pdf_rayleigh_log: _Function
 rayleigh_ppf: _LocScale
 rayleigh_isf: _LocScale
+rayleigh_cdf: _LocScale
+rayleigh_sf: _LocScale
+rayleigh_logcdf: _LocScale
+rayleigh_logsf: _LocScale
+rayleigh_pdf: _LocScale
+rayleigh_logpdf: _LocScale
 
 def isa() -> str: ...
