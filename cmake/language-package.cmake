@@ -17,7 +17,8 @@ function(vrx_stage_inputs var package)
     ${PROJECT_SOURCE_DIR}/include/vrx/*.h
     ${PROJECT_SOURCE_DIR}/tests/data/logp-reference.txt ${PROJECT_SOURCE_DIR}/tests/data/worked-values.txt
     ${PROJECT_SOURCE_DIR}/tests/data/kernel-values.txt ${PROJECT_SOURCE_DIR}/tests/data/logp-values.txt
-    ${PROJECT_SOURCE_DIR}/tests/data/ulp-bounds.txt)
+    ${PROJECT_SOURCE_DIR}/tests/data/ulp-bounds.txt
+    ${PROJECT_SOURCE_DIR}/tests/data/distribution-values.txt)
   set(${var} ${inputs} ${library} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${PROJECT_SOURCE_DIR}/cmake/stage-package.cmake
     ${PROJECT_SOURCE_DIR}/cmake/release.cmake ${PROJECT_SOURCE_DIR}/cmake/ieee-flags.cmake

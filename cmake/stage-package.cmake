@@ -146,15 +146,16 @@ if(license)
 endif()
 # The tables the package's tests share with the other languages' (the worked
 # values, the error bounds), R's MPFR table of the log-probability
-# quantiles and the JavaScript tests' table of the kernels' bits, put where
+# quantiles, the JavaScript tests' table of the kernels' bits and both
+# packages' table of the distribution functions' bits, put where
 # each package's tests look for them.
 set(tables worked-values.txt ulp-bounds.txt)
 if(package STREQUAL "r")
   set(tables_dir tests/testthat)
-  list(APPEND tables logp-reference.txt logp-values.txt)
+  list(APPEND tables logp-reference.txt logp-values.txt distribution-values.txt)
 elseif(package STREQUAL "js")
   set(tables_dir test/data)
-  list(APPEND tables kernel-values.txt logp-values.txt)
+  list(APPEND tables kernel-values.txt logp-values.txt distribution-values.txt)
 else()
   set(tables)
 endif()

@@ -11,8 +11,13 @@ import { test } from "node:test";
 import vm from "node:vm";
 import { Worker } from "node:worker_threads";
 
-import { cdfRayleighPinv, cdfRayleighPinvLog, cdfRayleighQinv, cdfRayleighQinvLog } from "vrx";
-import { ULP_BOUNDS, WORKED_VALUES, bits, fixture, referenceTable, same, ulps } from "./support.mjs";
+import {
+  cdfRayleighP, cdfRayleighPLog, cdfRayleighPinv, cdfRayleighPinvLog, cdfRayleighQ, cdfRayleighQLog,
+  cdfRayleighQinv, cdfRayleighQinvLog, pdfRayleigh, pdfRayleighLog,
+} from "vrx";
+import {
+  ULP_BOUNDS, WORKED_VALUES, bits, fixture, fromBits, referenceTable, same, table, ulps,
+} from "./support.mjs";
 
 const require = createRequire(import.meta.url);
 const cjs = require("vrx");
@@ -331,13 +336,37 @@ test("every typed-array kind the functions take, from this realm and another, an
 
 const describeKind = (x) => Object.prototype.toString.call(x);
 
+const DISTRIBUTION = [cdfRayleighP, cdfRayleighQ, cdfRayleighPLog, cdfRayleighQLog, pdfRayleigh,
+  pdfRayleighLog];
+
+test("the distribution functions: the bits of distribution-values.txt, as numbers and arrays", () => {
+  const rows = table("distribution-values.txt").map((r) => r.map(fromBits));
+  assert.ok(rows.length >= 2000);
+  const x = Float64Array.from(rows, (r) => r[0]);
+  const sigma = Float64Array.from(rows, (r) => r[1]);
+  DISTRIBUTION.forEach((fn, k) => {
+    const all = fn(x, sigma);
+    const inPlace = Float64Array.from(x);
+    fn(inPlace, sigma, inPlace);
+    rows.forEach((row, i) => {
+      assert.ok(same(fn(row[0], row[1]), row[2 + k]), `${fn.name}(${row[0]}, ${row[1]})`);
+      assert.ok(same(all[i], row[2 + k]) && same(inPlace[i], row[2 + k]), `${fn.name} row ${i}`);
+    });
+    assert.ok(same(fn(Array.from(x.subarray(0, 10)), 2)[3], fn(x[3], 2)));
+    assert.throws(() => fn("x", 1), TypeError);
+  });
+  assert.equal(cjs.cdfRayleighQLog(40, 1), -800);
+  assert.ok(Math.abs(cdfRayleighQinvLog(cdfRayleighQLog(30, 1), 1) - 30) < 30 * 4e-16);
+});
+
 test("import \"vrx/script\" defines globalThis.vrx", async () => {
   delete globalThis.vrx;
   await import("vrx/script");
   assert.ok(Object.isFrozen(globalThis.vrx));
   assert.equal(globalThis.vrx.cdfRayleighQinv(1e-12, 1), cdfRayleighQinv(1e-12, 1));
   assert.deepEqual(Object.keys(globalThis.vrx).sort(),
-    ["cdfRayleighPinv", "cdfRayleighPinvLog", "cdfRayleighQinv", "cdfRayleighQinvLog"]);
+    ["cdfRayleighP", "cdfRayleighPLog", "cdfRayleighPinv", "cdfRayleighPinvLog", "cdfRayleighQ",
+      "cdfRayleighQLog", "cdfRayleighQinv", "cdfRayleighQinvLog", "pdfRayleigh", "pdfRayleighLog"]);
 });
 
 test("a plain array's getters run before the call uses the module, even if they call vrx", () => {
@@ -456,10 +485,12 @@ test("the module imports nothing, exports what it should, and its memory cannot 
   { skip: !process.env.VRX_WASM }, () => {
     const module = new WebAssembly.Module(readFileSync(process.env.VRX_WASM));
     assert.deepEqual(WebAssembly.Module.imports(module), []);
+    const names = ["cdf_rayleigh_P", "cdf_rayleigh_P_log", "cdf_rayleigh_Pinv", "cdf_rayleigh_Pinv_log",
+      "cdf_rayleigh_Q", "cdf_rayleigh_Q_log", "cdf_rayleigh_Qinv", "cdf_rayleigh_Qinv_log", "pdf_rayleigh",
+      "pdf_rayleigh_log"];
     assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), [
-      "_initialize", "memory", "vrx_Pinv_chunk", "vrx_Pinv_log_chunk", "vrx_Pinv_log_one",
-      "vrx_Pinv_one", "vrx_Qinv_chunk", "vrx_Qinv_log_chunk", "vrx_Qinv_log_one", "vrx_Qinv_one",
-      "vrx_chunk", "vrx_scratch"]);
+      "_initialize", "memory", ...names.flatMap((n) => [`vrx_${n}_chunk`, `vrx_${n}_one`]),
+      "vrx_chunk", "vrx_scratch"].sort());
     const { exports } = new WebAssembly.Instance(module, {});
     assert.throws(() => exports.memory.grow(1), RangeError);
     // Each build embeds exactly the module's bytes, as padded base64.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Typed use of the package as an ES module: tsc --strict accepts it.
-import { cdfRayleighPinv, cdfRayleighQinv } from "vrx";
+import { cdfRayleighPinv, cdfRayleighQ, cdfRayleighQinv, pdfRayleigh } from "vrx";
 
 const threshold: number = cdfRayleighQinv(1e-12, 2);
 const variates: Float64Array<ArrayBuffer> = cdfRayleighPinv(new Float64Array([0.1, 0.5]), 2);
@@ -12,4 +12,6 @@ const blob = new Blob([variates, perCell]); // a result is a BlobPart
 function thresholds(q: number | Float64Array): number | Float64Array<ArrayBuffer> {
   return cdfRayleighQinv(q, 2);
 }
-export { threshold, variates, perSigma, perCell, into, blob, thresholds };
+const falseAlarm: number = cdfRayleighQ(7.4, 1);
+const density: Float64Array<ArrayBuffer> = pdfRayleigh([0.5, 1, 2], 1);
+export { falseAlarm, density, threshold, variates, perSigma, perCell, into, blob, thresholds };
