@@ -1,9 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The R entry points: cdf_rayleigh_Pinv(P, sigma), cdf_rayleigh_Qinv(Q,
- * sigma) and the log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
- * cdf_rayleigh_Qinv_log(lp, sigma), one for each function of
- * rayleigh_functions.def, compute the quantiles element by element through the library's
+ * sigma), the log-probability forms cdf_rayleigh_Pinv_log(lp, sigma) and
+ * cdf_rayleigh_Qinv_log(lp, sigma) and the distribution functions
+ * cdf_rayleigh_P(x, sigma), ..., pdf_rayleigh_log(x, sigma), one for each
+ * function of rayleigh_functions.def, compute element by element through the library's
  * array kernels (rayleigh_kernels.h: the same bits on every platform), with
  * the conventions of
  * R's own two-argument math functions (atan2 is the model):
@@ -182,6 +183,25 @@ static SEXP vrx_qrayleigh(SEXP p, SEXP sigma, SEXP lower_tail, SEXP log_p) {
   return quantile(p, sigma, lower ? rule_cdf_rayleigh_Pinv : rule_cdf_rayleigh_Qinv);
 }
 
+/*
+ * prayleigh(q, sigma, lower.tail, log.p) and drayleigh(x, sigma, log): R's
+ * conventions for distribution functions and densities over the kernels of
+ * the distribution functions, under the distribution's rule: sigma <= 0
+ * gives NaN with "NaNs produced"; NA and NaN stay NA and NaN; x below 0 is
+ * the value at 0.
+ */
+static SEXP vrx_prayleigh(SEXP q, SEXP sigma, SEXP lower_tail, SEXP log_p) {
+  const int lower = flag(lower_tail, "lower.tail");
+  if (flag(log_p, "log.p")) {
+    return quantile(q, sigma, lower ? rule_cdf_rayleigh_P_log : rule_cdf_rayleigh_Q_log);
+  }
+  return quantile(q, sigma, lower ? rule_cdf_rayleigh_P : rule_cdf_rayleigh_Q);
+}
+
+static SEXP vrx_drayleigh(SEXP x, SEXP sigma, SEXP log) {
+  return quantile(x, sigma, flag(log, "log") ? rule_pdf_rayleigh_log : rule_pdf_rayleigh);
+}
+
 static SEXP vrx_isa(void) { return Rf_mkString(vrx_cdf_rayleigh_isa()); }
 
 static const R_CallMethodDef kCallMethods[] = {
@@ -189,6 +209,8 @@ static const R_CallMethodDef kCallMethods[] = {
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},
+    {"vrx_prayleigh", (DL_FUNC)&vrx_prayleigh, 4},
+    {"vrx_drayleigh", (DL_FUNC)&vrx_drayleigh, 3},
     {"vrx_isa", (DL_FUNC)&vrx_isa, 0},
     {NULL, NULL, 0},
 };
