@@ -4,9 +4,10 @@
 ## both functions on them, element-wise and with a scalar sigma; then the
 ## log-probability functions on the table LOG_FILE ("lp sigma Pinv_log
 ## Qinv_log", tests/data/logp-values.txt), as double and as single (the
-## double result of the widened inputs, rounded). Returns the number of
-## comparisons that failed.
-function failed = check_bits (file, log_file)
+## double result of the widened inputs, rounded), and the distribution
+## functions on DISTRIBUTION_FILE. Returns the number of comparisons that
+## failed.
+function failed = check_bits (file, log_file, distribution_file)
   [p, s, expected] = read_table (file);
   names = {"vrx_cdf_rayleigh_Pinv", "vrx_cdf_rayleigh_Qinv"};
   same = @(x, y) (typecast (x, "uint64") == typecast (y, "uint64")) | (isnan (x) & isnan (y));
@@ -55,6 +56,22 @@ function failed = check_bits (file, log_file)
     printf ("%s: %d of %d single elements differ from the rounded double\n", names{k}, nnz (bad),
             numel (lp));
     failed += any (bad) || ! isa (got, "single");
+  endfor
+  ## The distribution functions on DISTRIBUTION_FILE ("x sigma P Q P_log
+  ## Q_log pdf pdf_log", tests/data/distribution-values.txt).
+  fid = fopen (distribution_file);
+  c = textscan (fid, "%s %s %s %s %s %s %s %s", "CommentStyle", "#");
+  fclose (fid);
+  x = hex2num (char (c{1}));
+  s = hex2num (char (c{2}));
+  names = {"vrx_cdf_rayleigh_P", "vrx_cdf_rayleigh_Q", "vrx_cdf_rayleigh_P_log", ...
+           "vrx_cdf_rayleigh_Q_log", "vrx_pdf_rayleigh", "vrx_pdf_rayleigh_log"};
+  for k = 1:6
+    f = str2func (names{k});
+    bad = ! same (f (x, s), hex2num (char (c{2 + k})));
+    printf ("%s: %d of %d elements differ from distribution-values.txt\n", names{k}, nnz (bad),
+            numel (x));
+    failed += any (bad) || numel (x) < 2000;
   endfor
 endfunction
 

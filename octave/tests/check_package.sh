@@ -5,7 +5,8 @@
 # tests of every function its INDEX lists (pkg test would exit 0 on
 # failures: test() counts them) and, given the reference file, the
 # bit-for-bit check against the C library, and that of the log-probability
-# functions against tests/data/logp-values.txt.
+# functions against tests/data/logp-values.txt and the distribution
+# functions against tests/data/distribution-values.txt.
 # usage: check_package.sh TARBALL WORK_DIR [REFERENCE_FILE]   (from tests/reference_values)
 set -eu
 tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") work=$2 reference=${3:-}
@@ -58,7 +59,8 @@ octave --eval "$setup pkg load vrx;
 if [ -n "$reference" ]; then
   echo "== bit for bit against the C library"
   octave --eval "$setup pkg load vrx; addpath ('$here');
-    exit (check_bits ('$reference', '$here/../../tests/data/logp-values.txt') != 0);"
+    exit (check_bits ('$reference', '$here/../../tests/data/logp-values.txt', ...
+                      '$here/../../tests/data/distribution-values.txt') != 0);"
 fi
 # Nothing outside the scratch prefix: Octave's own package list is unchanged.
 [ "$(own_list)" = "$own_before" ] || { echo "FAIL: the test changed Octave's own package list" >&2; exit 1; }

@@ -245,7 +245,7 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
 
         >>> import vrx
         >>> float(vrx.rayleigh.cdf(1e-8))
-        5e-17
+        5.0000000000000005e-17
         """
         return rayleigh_cdf(_by_position(x), _by_position(loc), _by_position(scale))
 
@@ -256,7 +256,7 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
 
         >>> import vrx
         >>> float(vrx.rayleigh.sf(7.433844377699677))
-        1.0000000000000007e-12
+        9.99999999999996e-13
         """
         return rayleigh_sf(_by_position(x), _by_position(loc), _by_position(scale))
 
@@ -295,7 +295,7 @@ class rayleigh_gen:  # pylint: disable=invalid-name  (SciPy's name for its kind)
 
         >>> import vrx
         >>> float(vrx.rayleigh.logpdf(40.0))
-        -796.3111205827762
+        -796.3111205458861
         """
         return rayleigh_logpdf(_by_position(x), _by_position(loc), _by_position(scale))
 

@@ -403,7 +403,7 @@ static const char cdf_rayleigh_P_doc[] =
     "-------\n"
     ">>> import vrx\n"
     ">>> float(vrx.cdf_rayleigh_P(1e-8, 1.0))\n"
-    "5e-17\n";
+    "5.0000000000000005e-17\n";
 
 static const char cdf_rayleigh_Q_doc[] =
     "Upper tail (the survival function) of the Rayleigh distribution with scale\n"
@@ -424,7 +424,7 @@ static const char cdf_rayleigh_Q_doc[] =
     "-------\n"
     ">>> import vrx\n"
     ">>> float(vrx.cdf_rayleigh_Q(7.433844377699677, 1.0))  # the false-alarm rate\n"
-    "1.0000000000000007e-12\n";
+    "9.99999999999996e-13\n";
 
 static const char cdf_rayleigh_P_log_doc[] =
     "Logarithm of the lower tail of the Rayleigh distribution with scale sigma.\n"
@@ -497,7 +497,7 @@ static const char pdf_rayleigh_log_doc[] =
     "-------\n"
     ">>> import vrx\n"
     ">>> float(vrx.pdf_rayleigh_log(40.0, 1.0))  # where the density is 0\n"
-    "-796.3111205827762\n";
+    "-796.3111205458861\n";
 
 static PyObject* isa(PyObject* self, PyObject* unused) {
   (void)self;
