@@ -7,6 +7,7 @@ program fortran_test
   use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_positive_inf, ieee_quiet_nan, ieee_is_nan
   use vrx_cdf_rayleigh
   use vrx_cdf_rayleigh_log
+  use vrx_rayleigh_distribution
   implicit none
   integer :: failures = 0
   real(c_double) :: inf, nan, sigmas(6), p(4), x(4)
@@ -109,6 +110,34 @@ program fortran_test
                                        0_c_intptr_t, x, 1_c_intptr_t)
   do i = 1, size(p)
     call same('Pinv_log_array', x(i), vrx_cdf_rayleigh_Pinv_log(p(i), 3.0_c_double))
+  end do
+
+  ! The distribution functions (module vrx_rayleigh_distribution): elemental,
+  ! by keyword, the boundaries with exact bits, and the array routines.
+  call near('Q(x=7.433844377699677, sigma=1)', vrx_cdf_rayleigh_Q(sigma=1.0_c_double, &
+            x=7.433844377699677_c_double), 1.0e-12_c_double, 1.0e-13_c_double)
+  call near('Q_log(40, 1)', vrx_cdf_rayleigh_Q_log(40.0_c_double, 1.0_c_double), -800.0_c_double)
+  call near('pdf(1, 1)', vrx_pdf_rayleigh(1.0_c_double, 1.0_c_double), exp(-0.5_c_double))
+  call near('P_log(10, 1)', vrx_cdf_rayleigh_P_log(10.0_c_double, 1.0_c_double), -exp(-50.0_c_double))
+  do i = 1, 6
+    call same('P(0, sigma)', vrx_cdf_rayleigh_P(0.0_c_double, sigmas(i)), 0.0_c_double)
+    call same('Q(inf, sigma)', vrx_cdf_rayleigh_Q(inf, sigmas(i)), 0.0_c_double)
+    call same('pdf_log(-1, sigma)', vrx_pdf_rayleigh_log(-1.0_c_double, sigmas(i)), -inf)
+    call same('Q_log(0, sigma)', vrx_cdf_rayleigh_Q_log(0.0_c_double, sigmas(i)), 0.0_c_double)
+  end do
+  p = [0.5_c_double, 1.0_c_double, 2.0_c_double, 30.0_c_double]
+  x = vrx_pdf_rayleigh(p, 2.0_c_double)  ! elemental over an array
+  call vrx_pdf_rayleigh_array(4_c_intptr_t, p, 1_c_intptr_t, [2.0_c_double], 0_c_intptr_t, x, &
+                              1_c_intptr_t)
+  do i = 1, 4
+    call same('pdf_array', x(i), vrx_pdf_rayleigh(p(i), 2.0_c_double))
+  end do
+  pf = [0.5_c_float, 3.0_c_float]
+  call vrx_cdf_rayleigh_Q_array_float(2_c_intptr_t, pf, 1_c_intptr_t, [1.0_c_float], 0_c_intptr_t, &
+                                      xf, 1_c_intptr_t)
+  do i = 1, 2  ! the double result, rounded once
+    call same('Q_array_float', real(xf(i), c_double), &
+              real(real(vrx_cdf_rayleigh_Q(real(pf(i), c_double), 1.0_c_double), c_float), c_double))
   end do
 
   if (failures /= 0) error stop 1

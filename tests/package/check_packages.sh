@@ -32,12 +32,14 @@ array_files="$libdir/libvrx-array.so.1 $libdir/libvrx-array.so.$version
   /usr/share/doc/libvrx-array1/copyright /usr/share/doc/libvrx-array1/changelog.gz"
 dev_files="/usr/include/vrx/cdf_rayleigh.h /usr/include/vrx/cdf_rayleigh_array.h
   /usr/include/vrx/cdf_rayleigh_log.h /usr/include/vrx/vrx_cdf_rayleigh.f90
-  /usr/include/vrx/vrx_cdf_rayleigh_log.f90 $libdir/libvrx.so $libdir/libvrx.a
+  /usr/include/vrx/vrx_cdf_rayleigh_log.f90 /usr/include/vrx/rayleigh_distribution.h
+  /usr/include/vrx/vrx_rayleigh_distribution.f90 $libdir/libvrx.so $libdir/libvrx.a
   $libdir/libvrx-array.so $libdir/libvrx-array.a $libdir/pkgconfig/vrx-array.pc
   $libdir/cmake/vrx/vrx-config.cmake $libdir/cmake/vrx/vrx-config-version.cmake
   $libdir/cmake/vrx/vrx-shared-targets.cmake $libdir/cmake/vrx/vrx-static-targets.cmake
   $libdir/pkgconfig/vrx.pc /usr/share/man/man3/vrx_cdf_rayleigh_Pinv.3.gz
-  /usr/share/man/man3/vrx_cdf_rayleigh_Qinv.3.gz
+  /usr/share/man/man3/vrx_cdf_rayleigh_Qinv.3.gz /usr/share/man/man3/vrx_cdf_rayleigh_P.3.gz
+  /usr/share/man/man3/vrx_pdf_rayleigh.3.gz
   /usr/share/doc/libvrx-dev/copyright /usr/share/doc/libvrx-dev/changelog.gz"
 
 rm -rf "$work"
