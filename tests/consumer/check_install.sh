@@ -6,7 +6,8 @@
 # and with pkg-config (vrx-array) and a plain compiler command; with FC, also
 # the installed Fortran module and a Fortran consumer. Each program runs
 # with its own run path alone (the prefix is outside the loader's paths),
-# one of each kind calling the companion library alone, linked --as-needed.
+# one of each kind calling the companion library alone, linked --as-needed;
+# and programs that call every function of the list (C, C++, Fortran).
 # For shared, the static build then goes into the same prefix, and
 # find_package follows the consumer's BUILD_SHARED_LIBS and VRX_SHARED_LIBS.
 # usage: check_install.sh shared|static SOURCE_DIR WORK_DIR CC CXX GENERATED_DIR [FC]
@@ -68,19 +69,39 @@ export PKG_CONFIG_PATH="$libdir/pkgconfig"
   -Wl,-rpath,"$libdir"
 "$work/pc_consumer_array"
 
-programs="$work/consumer/consumer $work/consumer/consumer_array $work/pc_consumer $work/pc_consumer_array"
+# Every function of the list, through the installed headers, as C and as C++
+# (cmake/every-function.cmake writes the programs from the list).
+echo "== every function of the list, $kind"
+mkdir -p "$work/every"
+cmake -DOUT="$work/every" -P "$src/cmake/every-function.cmake"
+# shellcheck disable=SC2046
+"$cc" -std=c99 -pedantic-errors -Wall -Wextra -Werror -o "$work/every/c" "$work/every/every_function.c" \
+  $(pkg-config --cflags vrx-array) $(pkg-config --libs $static_flag vrx-array) -lm -Wl,-rpath,"$libdir"
+"$work/every/c"
+# shellcheck disable=SC2046
+"$cxx" -Wall -Wextra -Werror -o "$work/every/cxx" "$work/every/every_function.cpp" \
+  $(pkg-config --cflags vrx-array) $(pkg-config --libs $static_flag vrx-array) -lm -Wl,-rpath,"$libdir"
+"$work/every/cxx"
+
+programs="$work/consumer/consumer $work/consumer/consumer_array $work/pc_consumer $work/pc_consumer_array
+  $work/every/c $work/every/cxx"
 if [ -n "$fc" ]; then
   echo "== Fortran module, $kind"
   mkdir -p "$work/fortran"
   "$fc" -J "$work/fortran" -I "$generated" -o "$work/fortran/consumer" "$prefix/include/vrx/vrx_cdf_rayleigh.f90" \
-    "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" \
+    "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" "$prefix/include/vrx/vrx_rayleigh_distribution.f90" \
     "$src/tests/fortran_test.f90" -L"$libdir" -lvrx-array -lvrx -lm -Wl,-rpath,"$libdir"
   "$work/fortran/consumer"
   "$fc" -J "$work/fortran" -o "$work/fortran/consumer_log" "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" \
     "$src/tests/consumer/consumer_log.f90" -Wl,--as-needed -L"$libdir" -lvrx-array -lvrx -lm \
     -Wl,-rpath,"$libdir"
   "$work/fortran/consumer_log"
-  programs="$programs $work/fortran/consumer $work/fortran/consumer_log"
+  "$fc" -std=f2008 -Wall -Werror -J "$work/fortran" -o "$work/fortran/every" \
+    "$prefix/include/vrx/vrx_cdf_rayleigh.f90" "$prefix/include/vrx/vrx_cdf_rayleigh_log.f90" \
+    "$prefix/include/vrx/vrx_rayleigh_distribution.f90" "$work/every/every_function.f90" \
+    -L"$libdir" -lvrx-array -lvrx -lm -Wl,-rpath,"$libdir"
+  "$work/fortran/every"
+  programs="$programs $work/fortran/consumer $work/fortran/consumer_log $work/fortran/every"
 fi
 
 if [ "$kind" = static ]; then
