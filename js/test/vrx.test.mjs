@@ -359,6 +359,25 @@ test("the distribution functions: the bits of distribution-values.txt, as number
   assert.ok(Math.abs(cdfRayleighQinvLog(cdfRayleighQLog(30, 1), 1) - 30) < 30 * 4e-16);
 });
 
+test("every function of the list: exported by each build and typed", { skip: !process.env.VRX_FUNCTION_LIST },
+  async () => {
+    const rows = readFileSync(process.env.VRX_FUNCTION_LIST, "utf8").split("\n")
+      .filter((line) => line.startsWith("VRX_FUNCTION("))
+      .map((line) => line.slice("VRX_FUNCTION(".length, -1).split(", "));
+    const esm = await import("vrx");
+    const types = readFileSync(new URL("../dist/vrx.d.mts", import.meta.url), "utf8");
+    assert.ok(rows.length >= 10);
+    for (const [, js, form] of rows) {
+      const a = form.startsWith("Log") && form.endsWith("er") ? -0.25 : 0.25;
+      assert.equal(typeof esm[js], "function", js);
+      assert.equal(cjs[js], esm[js] === undefined ? undefined : cjs[js], js);
+      assert.ok(same(cjs[js](a, 2), esm[js](a, 2)) && Number.isFinite(esm[js](a, 2)), js);
+      assert.ok(same(esm[js]([a], 2)[0], esm[js](a, 2)), js);
+      assert.ok(types.includes(`export declare function ${js}(`), `${js} in vrx.d.mts`);
+    }
+    assert.equal(Object.keys(esm).filter((k) => k !== "default").length, rows.length);
+  });
+
 test("import \"vrx/script\" defines globalThis.vrx", async () => {
   delete globalThis.vrx;
   await import("vrx/script");

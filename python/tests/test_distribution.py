@@ -164,3 +164,27 @@ def test_fit_closed_form():
         vrx.rayleigh.fit(data, floc=1.0, fscale=2.0)
     with pytest.raises(ValueError):
         vrx.rayleigh.fit([0.5, 2.0], floc=1.0)
+
+
+def list_of_functions():
+    """The rows of cdf/rayleigh_functions.def: (name, JavaScript name, form,
+    argument, scalar, node, SciPy method)."""
+    text = (DATA.parents[1] / "cdf" / "rayleigh_functions.def").read_text()
+    return [tuple(field.strip() for field in line[len("VRX_FUNCTION("):-1].split(","))
+            for line in text.splitlines() if line.startswith("VRX_FUNCTION(")]
+
+
+@pytest.mark.parametrize("row", list_of_functions(), ids=lambda row: row[0])
+def test_every_function_of_the_list(row):
+    """Each row is a typed, exported ufunc of two inputs, and, where SciPy has
+    the function, vrx.rayleigh's method of that name, with the ufunc's bits at
+    loc 0."""
+    name, _, form, _, _, _, scipy = row
+    fn = getattr(vrx, name)
+    assert isinstance(fn, np.ufunc) and fn.nin == 2 and fn.nout == 1 and name in vrx.__all__
+    assert f"{name}: _" in (DATA.parents[1] / "python" / "src" / "vrx" / "_vrx.pyi").read_text()
+    a = -0.25 if form in ("LogLower", "LogUpper") else 0.25
+    assert np.isfinite(fn(a, 2.0)) and fn(np.float32(a), np.float32(2.0)).dtype == np.float32
+    if scipy != "none":
+        assert same_bits(getattr(vrx.rayleigh, scipy)([a, 2 * a], 0, 2.0), fn([a, 2 * a], 2.0))
+        assert same_bits(getattr(vrx.rayleigh(scale=2.0), scipy)(a), fn(a, 2.0))
