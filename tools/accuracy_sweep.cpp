@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Measures both quantile functions, the array kernels (one element at a
-// time: the bits every language package gives) and the log-probability
-// quantiles of cdf/rayleigh_kernels.h, against the exact quantile from MPFR
+// time: the bits every language package gives), the log-probability
+// quantiles of cdf/rayleigh_kernels.h and the distribution functions of
+// x (their bits are their array kernels'), against the exact values from MPFR
 // (reference.hpp), in ulps of the unrounded value, over seeded random inputs in several domains,
 // and ulp by ulp near P -> 1 and Q -> 0. Prints a table per domain and exits 1 if any error exceeds
 // the bound stated in ulp.h for it.
@@ -11,6 +12,7 @@
 // --samples writes every 64th point of the probability domains (and every
 // walked point) as "tail domain p sigma ulp_error" lines, for plotting.
 #include <vrx/cdf_rayleigh.h>
+#include <vrx/rayleigh_distribution.h>
 
 #include "rayleigh_kernels.h"
 #include "reference.hpp"
@@ -306,6 +308,111 @@ double walks(long steps, bool markdown, std::FILE* samples) {
   return std::max({to_one.max, to_zero.max, kernel_to_one.max, kernel_to_zero.max});
 }
 
+// --- The distribution functions -------------------------------------------
+
+using vrx_tools::Function;
+
+struct FunctionDomain {
+  std::string name;
+  Generator generate;  // (x, sigma) in the Input's (p, sigma)
+};
+
+// u = x / sigma log-uniform over [2^lo, 2^hi), sigma log-uniform over
+// [2^slo, 2^shi) (1 where they are equal), redrawn until x is positive and
+// finite.
+Generator u_and_sigma(double lo, double hi, double slo, double shi) {
+  return [=](std::mt19937_64& rng) {
+    for (;;) {
+      const double sigma = slo == shi ? std::exp2(slo) : log_uniform(rng, slo, shi);
+      const double x = log_uniform(rng, lo, hi) * sigma;
+      if (x > 0.0 && x <= DBL_MAX) {
+        return Input{x, sigma};
+      }
+    }
+  };
+}
+
+// x / sigma from the least subnormal through 1, past 38.6 (where Q
+// underflows) and on to where x^2 / (2 sigma^2) overflows, and sigma of
+// every size.
+std::vector<FunctionDomain> function_domains() {
+  return {
+      {"u 2^-1074..2^-400", u_and_sigma(-1074.0, -400.0, 0.0, 0.0)},
+      {"u 2^-400..1/2", u_and_sigma(-400.0, -1.0, 0.0, 0.0)},
+      {"u 1/2..8 (t = ln2 inside)", u_and_sigma(-1.0, 3.0, 0.0, 0.0)},
+      {"u 8..38.6 (Q to subnormal)", u_and_sigma(3.0, 5.27, 0.0, 0.0)},
+      {"u 38.6..2^10", u_and_sigma(5.27, 10.0, 0.0, 0.0)},
+      {"u 2^10..2^513 (t overflows)", u_and_sigma(10.0, 513.0, 0.0, 0.0)},
+      {"u 2^-30..2^6, sigma 2^-1074..2^1023", u_and_sigma(-30.0, 6.0, -1074.0, 1023.0)},
+      {"u 2^-30..2^6, subnormal sigma", u_and_sigma(-30.0, 6.0, -1074.0, -1022.0)},
+      {"u 32..64, sigma 2^-1000", u_and_sigma(5.0, 6.0, -1000.0, -1000.0)},
+  };
+}
+
+double evaluate_function(Function f, Input in) {
+  switch (f) {
+    case Function::p:
+      return vrx_cdf_rayleigh_P(in.p, in.sigma);
+    case Function::q:
+      return vrx_cdf_rayleigh_Q(in.p, in.sigma);
+    case Function::log_p:
+      return vrx_cdf_rayleigh_P_log(in.p, in.sigma);
+    case Function::log_q:
+      return vrx_cdf_rayleigh_Q_log(in.p, in.sigma);
+    case Function::density:
+      return vrx_pdf_rayleigh(in.p, in.sigma);
+    case Function::log_density:
+      return vrx_pdf_rayleigh_log(in.p, in.sigma);
+  }
+  return 0.0;
+}
+
+// One domain of one function, shared out as run_domain() shares its parts.
+Stats run_function(Function f, const FunctionDomain& d, std::size_t index, long count,
+                   int threads) {
+  constexpr long kParts = 64;
+  std::vector<Stats> parts(kParts);
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) {
+    pool.emplace_back([&, t] {
+      for (long part = t; part < kParts; part += threads) {
+        std::mt19937_64 rng(0xf0000000U + 1000U * index + static_cast<std::size_t>(part));
+        for (long i = count * part / kParts; i < count * (part + 1) / kParts; ++i) {
+          const Input in = d.generate(rng);
+          const double got = evaluate_function(f, in);
+          parts[static_cast<std::size_t>(part)].add(
+              in, vrx_tools::function_ulp_error(f, in.p, in.sigma, got), false);
+        }
+      }
+    });
+  }
+  for (std::thread& th : pool) {
+    th.join();
+  }
+  Stats all;
+  for (const Stats& s : parts) {
+    all.merge(s);
+  }
+  return all;
+}
+
+// Every function over every domain: prints a row each, returns the worst.
+double distribution_sweep(long count, int threads, bool markdown) {
+  constexpr const char* kNames[] = {"P", "Q", "P_log", "Q_log", "pdf", "pdf_log"};
+  const std::vector<FunctionDomain> all = function_domains();
+  double worst = 0.0;
+  std::size_t index = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    for (const FunctionDomain& d : all) {
+      const Stats s = run_function(static_cast<Function>(k), d, index++, count, threads);
+      print_row((std::string(kNames[k]) + ", " + d.name).c_str(), s, markdown);
+      worst = std::max(worst, s.max);
+    }
+  }
+  return worst;
+}
+
 int usage() {
   std::fputs("usage: accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]\n",
              stderr);
@@ -366,5 +473,14 @@ int main(int argc, char** argv) {
   std::printf("\nworst error %.3f ulp, bounds %.2f ulp (%.2f for P from lp): %s\n", worst,
               vrx_ulp_bound_true, vrx_ulp_bound_log_true,
               within ? "within bound" : "BOUND EXCEEDED");
-  return within ? 0 : 1;
+
+  // The distribution functions, against their bound of 3 ulps (the ulp no
+  // smaller than 2^-1074, and 2^-52 for the density's logarithm).
+  std::printf("\n");
+  print_header(markdown);
+  const double forward = distribution_sweep(count, threads, markdown);
+  const bool forward_within = forward <= vrx_ulp_bound_distribution;
+  std::printf("\ndistribution functions: worst error %.3f ulp, bound %.2f ulp: %s\n", forward,
+              vrx_ulp_bound_distribution, forward_within ? "within bound" : "BOUND EXCEEDED");
+  return within && forward_within ? 0 : 1;
 }
