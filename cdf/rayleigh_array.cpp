@@ -68,7 +68,7 @@ template <Form form, int sigma_step>
                                                             const double* sigma, double* x) {
   using vrx::elementary::blend;
   std::uint64_t others = 0;
-  const double one_sigma = sigma[0];  // read once: the compiler cannot tell x from it
+  const double one_sigma = sigma[0];           // read once: the compiler cannot tell x from it
   if constexpr (vrx::forms::kOfValue<form>) {  // stand-ins first, then the form's block
     double in_a[kBlock];
     double in_s[kBlock];
@@ -260,9 +260,11 @@ template <Form form, bool rule, bool in_place = false>
 [[gnu::always_inline]] inline void contiguous(std::ptrdiff_t n, const double* p,
                                               const double* sigma, std::ptrdiff_t ss, double* x) {
   // GCC leaves the lower log-probability form's loop over one sigma
-  // scalar: that sigma goes in a block of its own.
-  double one_sigma[kExactStandIn<form> ? 1 : kBlock];
-  if constexpr (!kExactStandIn<form>) {
+  // scalar: that sigma goes in a block of its own. (The functions of x
+  // take one sigma as it is, so that 1 / sigma is formed once.)
+  constexpr bool kSigmaBlock = !kExactStandIn<form> && !vrx::forms::kOfValue<form>;
+  double one_sigma[kSigmaBlock ? kBlock : 1];
+  if constexpr (kSigmaBlock) {
     if (ss == 0 && n > 0) {
       std::fill_n(one_sigma, kBlock, *sigma);
     }
@@ -276,7 +278,7 @@ template <Form form, bool rule, bool in_place = false>
                 : static_cast<std::ptrdiff_t>((kLine - past + sizeof(double) - 1) / sizeof(double));
   for (std::ptrdiff_t start = 0, block = first; start < n; start += block, block = kBlock) {
     const std::ptrdiff_t m = n - start < block ? n - start : block;
-    if (ss == 0 && kExactStandIn<form>) {
+    if (ss == 0 && !kSigmaBlock) {
       compute<form, 0, rule, in_place>(m, p + start, sigma, x + start);
     } else {
       compute<form, 1, rule, in_place>(m, p + start, ss == 0 ? one_sigma : sigma + start,
@@ -635,11 +637,9 @@ extern "C" int vrx_cdf_rayleigh_any_nan(std::ptrdiff_t n, const double* x) noexc
 // function too where it is the companion library's (libvrx has its own
 // two).
 #define VRX_SCALAR_vrx(name, form)
-#define VRX_SCALAR_array(name, form)                                   \
-  extern "C" double vrx_##name(double a, double sigma) noexcept {      \
-    return one<form>(a, sigma);                                        \
-  }
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                      \
+#define VRX_SCALAR_array(name, form) \
+  extern "C" double vrx_##name(double a, double sigma) noexcept { return one<form>(a, sigma); }
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                               \
   extern "C" void vrx_##name##_array(std::ptrdiff_t n, const double* a, std::ptrdiff_t as,        \
                                      const double* sigma, std::ptrdiff_t ss, double* out,         \
                                      std::ptrdiff_t os) noexcept {                                \

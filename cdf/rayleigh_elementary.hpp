@@ -118,7 +118,6 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
   return ((hfsq - (terms + dk * kLn2Lo)) - f) - dk * kLn2Hi;
 }
 
-
 // u = 2^k * m with sqrt(2)/2 <= m < sqrt(2), for positive normal u: the
 // exponent of u + (1 - sqrt(2)/2) ulps of the mantissa, which carries into
 // the exponent exactly when m >= sqrt(2). Returns m - 1 (exact) and sets dk.
@@ -157,18 +156,28 @@ constexpr std::uint64_t kMagicBits = 0x4338000000000000;
 // -log1p(-p) for 0 <= p < 1. Where 1 - p > sqrt(2)/2, f = -p itself, and
 // k = c = 0; below, u = 1 - p is reduced, and c = ((-p) - (u - 1)) / u is
 // what the rounding of 1 - p lost, relative to u (zero for p >= 1/2, where
-// 1 - p is exact).
-[[gnu::always_inline]] static inline double minus_log1p_neg(double p) {
+// 1 - p is exact). reduce_log1p_neg gives the reduction (f, and dk and c),
+// for a caller that chooses between it and another before the series.
+[[gnu::always_inline]] static inline double reduce_log1p_neg(double p, double& dk, double& c) {
   const double x = -p;
   const double u = 1.0 + x;
-  double dk = 0.0;
-  const double fu = reduce(u, dk);
-  const double c = (x - (u - 1.0)) / u;
+  double du = 0.0;
+  const double fu = reduce(u, du);
+  const double cu = (x - (u - 1.0)) / u;
   // 1 - p > sqrt(2)/2, fdlibm's test on the high word (p >= 0) made on all
   // the bits, as a lane mask: the three values are selected by it, not
   // branched on.
   const std::uint64_t near = below(to_bits(p), 0x3FD2BEC400000000);
-  return minus_log_reduced(blend(near, 0.0, dk), blend(near, x, fu), blend(near, 0.0, c));
+  dk = blend(near, 0.0, du);
+  c = blend(near, 0.0, cu);
+  return blend(near, x, fu);
+}
+
+[[gnu::always_inline]] static inline double minus_log1p_neg(double p) {
+  double dk = 0.0;
+  double c = 0.0;
+  const double f = reduce_log1p_neg(p, dk, c);
+  return minus_log_reduced(dk, f, c);
 }
 
 // e^x and e^x - 1 for the log-probability quantiles, fdlibm's methods in the

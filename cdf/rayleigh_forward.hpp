@@ -42,8 +42,8 @@
 
 namespace vrx::forward {
 
-using vrx::elementary::blend;
 using vrx::elementary::below;
+using vrx::elementary::blend;
 using vrx::elementary::from_bits;
 using vrx::elementary::to_bits;
 
@@ -107,8 +107,8 @@ struct Square {
 [[gnu::always_inline]] static inline double scale_by(double w, std::int64_t n) {
   const std::uint64_t u = to_bits(w);
   const std::uint64_t e = (u >> 52U) + static_cast<std::uint64_t>(n);  // the biased exponent
-  const std::uint64_t low = negative(e - 1U);                           // e < 1
-  const std::uint64_t high = negative(2046U - e);                        // e > 2046
+  const std::uint64_t low = negative(e - 1U);                          // e < 1
+  const std::uint64_t high = negative(2046U - e);                      // e > 2046
   const std::uint64_t e_low = choose(negative(e + 120U), 0U - 120U, e) + 200U;
   const std::uint64_t e_high = choose(negative(2200U - e), 2200U, e) - 200U;
   const std::uint64_t biased = choose(low, e_low, choose(high, e_high, e));
@@ -130,10 +130,29 @@ struct Exp {
   double dk;  // k as a double
 };
 
-[[gnu::always_inline]] static inline Exp exp_minus(double th, double tl) {
+// The reduction alone: r, c and k (as a double).
+struct Reduced {
+  double r;
+  double c;
+  double dk;
+};
+
+[[gnu::always_inline]] static inline Reduced reduce_minus(double th, double tl) {
   using vrx::elementary::kInvLn2;
   using vrx::elementary::kLn2Hi;
   using vrx::elementary::kLn2Lo;
+  const std::uint64_t big = ~below(to_bits(th), to_bits(0x1p19));
+  const double x = -blend(big, 0x1p19, th);
+  const double lo_t = blend(big, 0.0, tl);
+  const auto dk = static_cast<double>(static_cast<std::int32_t>(x * kInvLn2 - 0.5));  // as exp
+  const double hi = x - dk * kLn2Hi;
+  const double lo = dk * kLn2Lo + lo_t;
+  const double r = hi - lo;
+  return {r, (hi - r) - lo, dk};
+}
+
+// The terms of e^r - 1 = r - e on the reduction.
+[[gnu::always_inline]] static inline Exp expm1_terms(const Reduced& x) {
   using vrx::elementary::kMagic;
   using vrx::elementary::kMagicBits;
   using vrx::elementary::kQ1;
@@ -141,22 +160,19 @@ struct Exp {
   using vrx::elementary::kQ3;
   using vrx::elementary::kQ4;
   using vrx::elementary::kQ5;
-  const std::uint64_t big = ~below(to_bits(th), to_bits(0x1p19));
-  const double x = -blend(big, 0x1p19, th);
-  const double lo_t = blend(big, 0.0, tl);
-  const auto dk = static_cast<double>(static_cast<std::int32_t>(x * kInvLn2 - 0.5));  // as exp
-  const auto k = static_cast<std::int64_t>(to_bits(dk + kMagic) - kMagicBits);
-  const double hi = x - dk * kLn2Hi;
-  const double lo = dk * kLn2Lo + lo_t;
-  const double r = hi - lo;
-  const double c = (hi - r) - lo;
+  const double r = x.r;
   const double g = blend(below(to_bits(r) & vrx::detail::kAbsMask, 0x3C90000000000000), 0.0, r);
   const double hfx = 0.5 * g;
   const double hxs = g * hfx;
   const double r1 = 1.0 + hxs * (kQ1 + hxs * (kQ2 + hxs * (kQ3 + hxs * (kQ4 + hxs * kQ5))));
   const double t = 3.0 - r1 * hfx;
   const double e = hxs * ((r1 - t) / (6.0 - g * t));
-  return {r, (r * (e - c) - c) - hxs, k, dk};
+  const auto k = static_cast<std::int64_t>(to_bits(x.dk + kMagic) - kMagicBits);
+  return {r, (r * (e - x.c) - x.c) - hxs, k, x.dk};
+}
+
+[[gnu::always_inline]] static inline Exp exp_minus(double th, double tl) {
+  return expm1_terms(reduce_minus(th, tl));
 }
 
 // e^r, as fdlibm's expm1 forms it before scaling by 2^k.
@@ -185,8 +201,22 @@ struct Exp {
   double dk = 0.0;
   const double tail = vrx::elementary::minus_log_tail(w, dk);  // -log w - k ln2_hi
   const auto dn = static_cast<double>(n);
-  return (((dk + dn) * vrx::elementary::kLn2Hi - th) - tail) -
-         (tl - dn * vrx::elementary::kLn2Lo);
+  return (((dk + dn) * vrx::elementary::kLn2Hi - th) - tail) - (tl - dn * vrx::elementary::kLn2Lo);
+}
+
+// log P from P and Q: log(P) for t < ln2, where P < 1/2, log1p(-Q) above:
+// each reduction on an argument in its range, one chosen by the bits of th,
+// and the one series of the logarithm on it (log(P) as log's own reduction,
+// k and f = m - 1 with c = 0).
+[[gnu::always_inline]] static inline double log_lower(double th, double p, double q) {
+  const std::uint64_t near = below(to_bits(th), to_bits(kLn2));
+  double dk_near = 0.0;
+  const double f_near = vrx::elementary::reduce(blend(near, p, 0.5), dk_near);
+  double dk_far = 0.0;
+  double c_far = 0.0;
+  const double f_far = vrx::elementary::reduce_log1p_neg(blend(near, 0.25, q), dk_far, c_far);
+  return -vrx::elementary::minus_log_reduced(blend(near, dk_near, dk_far),
+                                             blend(near, f_near, f_far), blend(near, 0.0, c_far));
 }
 
 // Each function for x and sigma in the common range (common() below), or
@@ -196,7 +226,7 @@ struct Exp {
 // reduced square (and sigma, for the density's v = u / sigma) and, but for
 // the logarithms of Q and of the density, from e^-t's reduction.
 template <Kind kind>
-constexpr bool kNeedsExp = kind != Kind::kLogQ && kind != Kind::kLogDensity;
+constexpr bool kNeedsExp = kind != Kind::kLogQ&& kind != Kind::kLogDensity;
 
 // v = u / sigma for the density, u / sigma for its logarithm (whose error
 // there is absolute, and an ulp more of v costs it 2^-53), 0 otherwise.
@@ -228,13 +258,8 @@ template <Kind kind>
     if constexpr (kind == Kind::kP) {
       return p;
     } else {
-      // log P: log(P) for t < ln2, where P < 1/2, log1p(-Q) above; each on
-      // an argument in its range, one chosen by the bits of th.
       static_assert(kind == Kind::kLogP, "a kind without its closed form");
-      const std::uint64_t near = below(to_bits(th), to_bits(kLn2));
-      const double log_near = -vrx::elementary::minus_log_normal(blend(near, p, 0.5));
-      const double log_far = -vrx::elementary::minus_log1p_neg(blend(near, 0.25, q));
-      return blend(near, log_near, log_far);
+      return log_lower(th, p, q);
     }
   }
 }
@@ -275,15 +300,33 @@ template <Kind kind, int sigma_step>
     double e[kMost];
     double dk[kMost];
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      const Exp reduced = exp_minus(th[i], tl[i]);
+      const Reduced reduced = reduce_minus(th[i], tl[i]);
       r[i] = reduced.r;
-      e[i] = reduced.e;
+      e[i] = reduced.c;
       dk[i] = reduced.dk;
     }
     for (std::ptrdiff_t i = 0; i < m; ++i) {
-      const auto k = static_cast<std::int64_t>(to_bits(dk[i] + vrx::elementary::kMagic) -
-                                               vrx::elementary::kMagicBits);
-      out[i] = finish<kind>(th[i], tl[i], v[i], Exp{r[i], e[i], k, dk[i]}, 0);
+      const Exp terms = expm1_terms({r[i], e[i], dk[i]});
+      e[i] = terms.e;
+    }
+    if constexpr (kind == Kind::kLogP) {  // P and Q, then the logarithm
+      for (std::ptrdiff_t i = 0; i < m; ++i) {
+        const auto k = static_cast<std::int64_t>(to_bits(dk[i] + vrx::elementary::kMagic) -
+                                                 vrx::elementary::kMagicBits);
+        const Exp reduced{r[i], e[i], k, dk[i]};
+        const double q = scale_by(exp_r(reduced), k);
+        r[i] = lower_tail(reduced, q);
+        e[i] = q;
+      }
+      for (std::ptrdiff_t i = 0; i < m; ++i) {
+        out[i] = log_lower(th[i], r[i], e[i]);
+      }
+    } else {
+      for (std::ptrdiff_t i = 0; i < m; ++i) {
+        const auto k = static_cast<std::int64_t>(to_bits(dk[i] + vrx::elementary::kMagic) -
+                                                 vrx::elementary::kMagicBits);
+        out[i] = finish<kind>(th[i], tl[i], v[i], Exp{r[i], e[i], k, dk[i]}, 0);
+      }
     }
   } else {
     for (std::ptrdiff_t i = 0; i < m; ++i) {
@@ -309,15 +352,15 @@ template <Kind kind, int sigma_step>
 // The results at u = 0 (x <= 0, or sigma infinite) and at u = inf (x = inf,
 // or sigma = +-0).
 template <Kind kind>
-constexpr double kAtZero = kind == Kind::kQ ? 1.0
-                           : kind == Kind::kLogP || kind == Kind::kLogDensity
-                               ? -vrx::detail::kInfinity
-                               : 0.0;
+constexpr double kAtZero =
+    kind == Kind::kQ                                   ? 1.0
+    : kind == Kind::kLogP || kind == Kind::kLogDensity ? -vrx::detail::kInfinity
+                                                       : 0.0;
 template <Kind kind>
-constexpr double kAtInfinity = kind == Kind::kP ? 1.0
-                               : kind == Kind::kLogQ || kind == Kind::kLogDensity
-                                   ? -vrx::detail::kInfinity
-                                   : 0.0;
+constexpr double kAtInfinity =
+    kind == Kind::kP                                   ? 1.0
+    : kind == Kind::kLogQ || kind == Kind::kLogDensity ? -vrx::detail::kInfinity
+                                                       : 0.0;
 
 // a = m 2^e with m in [1, 2), for a positive finite a, subnormal too.
 [[gnu::always_inline]] static inline std::int64_t exponent(double a, double& m) {

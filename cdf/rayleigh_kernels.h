@@ -59,10 +59,10 @@ typedef void (*vrx_cdf_rayleigh_kernel_float)(ptrdiff_t n, const float* p, ptrdi
  * where scale > 0 (SciPy's F((x - loc) / scale), its density divided by
  * scale), with f's bits where loc is 0, and a quiet NaN elsewhere and for
  * NaN, raising no flag for those. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                       \
-  void vrx_##name##_dist_array(                                                    \
-      ptrdiff_t n, const double* a, ptrdiff_t as, const double* loc, ptrdiff_t ls, \
-      const double* scale, ptrdiff_t ss, double* out, ptrdiff_t os) VRX_KERNEL_NOEXCEPT;
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                           \
+  void vrx_##name##_dist_array(ptrdiff_t n, const double* a, ptrdiff_t as, const double* loc, \
+                               ptrdiff_t ls, const double* scale, ptrdiff_t ss, double* out,  \
+                               ptrdiff_t os) VRX_KERNEL_NOEXCEPT;
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 /* NOLINTEND(cppcoreguidelines-macro-usage) */

@@ -58,13 +58,11 @@ static const struct function kFunctions[FUNCTIONS] = {
     {"P_log", vrx_cdf_rayleigh_P_log, vrx_cdf_rayleigh_P_log_one, vrx_cdf_rayleigh_P_log_array,
      vrx_cdf_rayleigh_P_log_array_float, vrx_cdf_rayleigh_P_log_dist_array, -HUGE_VAL, 0.0, 0, 1},
     {"Q_log", vrx_cdf_rayleigh_Q_log, vrx_cdf_rayleigh_Q_log_one, vrx_cdf_rayleigh_Q_log_array,
-     vrx_cdf_rayleigh_Q_log_array_float, vrx_cdf_rayleigh_Q_log_dist_array, 0.0, -HUGE_VAL, 0,
-     -1},
+     vrx_cdf_rayleigh_Q_log_array_float, vrx_cdf_rayleigh_Q_log_dist_array, 0.0, -HUGE_VAL, 0, -1},
     {"pdf", vrx_pdf_rayleigh, vrx_pdf_rayleigh_one, vrx_pdf_rayleigh_array,
      vrx_pdf_rayleigh_array_float, vrx_pdf_rayleigh_dist_array, 0.0, 0.0, 0, 0},
     {"pdf_log", vrx_pdf_rayleigh_log, vrx_pdf_rayleigh_log_one, vrx_pdf_rayleigh_log_array,
-     vrx_pdf_rayleigh_log_array_float, vrx_pdf_rayleigh_log_dist_array, -HUGE_VAL, -HUGE_VAL, 1,
-     0},
+     vrx_pdf_rayleigh_log_array_float, vrx_pdf_rayleigh_log_dist_array, -HUGE_VAL, -HUGE_VAL, 1, 0},
 };
 
 static const double kBound = 3.0 + 0.5; /* against the exact value rounded once */
@@ -160,8 +158,8 @@ static void check_reference(void) {
       if (e > kBound) {
         fail("accuracy", f, X[i], S[i], got, exact[k][i]);
       }
-      if (!same(f->f(X[i], S[i]), got) || !same(out[2 * i], got)) {
-        fail("scalar or array", f, X[i], S[i], out[2 * i], got);
+      if (!same(f->f(X[i], S[i]), got) || !same(out[2 * (ptrdiff_t)i], got)) {
+        fail("scalar or array", f, X[i], S[i], out[2 * (ptrdiff_t)i], got);
       }
     }
     printf("%-8s %d rows, worst %.3f ulps\n", f->name, rows, worst);
@@ -206,7 +204,8 @@ static void check_values(const char* path) {
 
 /* The boundaries and sigma's rules, raising no flag. */
 static void check_boundaries(void) {
-  static const double kSigmas[] = {1.0, 0x1p-1074, 1e300, -2.0, 0.0, -0.0, HUGE_VAL, -HUGE_VAL, NAN};
+  static const double kSigmas[] = {1.0,  0x1p-1074, 1e300,     -2.0, 0.0,
+                                   -0.0, HUGE_VAL,  -HUGE_VAL, NAN};
   static const double kLow[] = {0.0, -0.0, -1.0, -0x1p-1074, -HUGE_VAL};
   int k = 0;
   for (k = 0; k < FUNCTIONS; ++k) {
@@ -251,8 +250,8 @@ static void check_boundaries(void) {
  * raises "invalid", "divide-by-zero" and "overflow" exactly where one of
  * its elements' calls does. */
 static void check_arrays(void) {
-  static const double kSpecial[] = {0.0, -0.0, -1.0, HUGE_VAL, -HUGE_VAL, NAN, -NAN, 0x1p-1074,
-                                    1e-300, 38.0, 60.0, 1e200, 2.0};
+  static const double kSpecial[] = {0.0,       -0.0,   -1.0, HUGE_VAL, -HUGE_VAL, NAN, -NAN,
+                                    0x1p-1074, 1e-300, 38.0, 60.0,     1e200,     2.0};
   static const int kLengths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 40, 255, 256, 257, 300};
   static double a[320];
   static double s[320];
@@ -325,14 +324,16 @@ static void check_float_and_steps(void) {
     f->array_float(64, xf, 1, sf, 1, yf, 1);
     for (i = 0; i < 64; ++i) {
       const float want = (float)f->one((double)xf[i], (double)sf[i]);
-      if (memcmp(&want, &yf[i], sizeof want) != 0) {
+      if (!same((double)want, (double)yf[i])) {
         fail("float", f, (double)xf[i], (double)sf[i], (double)yf[i], (double)want);
       }
     }
     f->array(rows / 2, X + rows - 1, -2, S, 0, out, 3); /* backwards, one sigma, 3 apart */
     for (i = 0; i < rows / 2; ++i) {
-      if (!same(out[3 * i], f->one(X[rows - 1 - 2 * i], S[0]))) {
-        fail("steps", f, X[rows - 1 - 2 * i], S[0], out[3 * i], f->one(X[rows - 1 - 2 * i], S[0]));
+      const ptrdiff_t at = 3 * (ptrdiff_t)i;
+      const double x = X[rows - 1 - 2 * (ptrdiff_t)i];
+      if (!same(out[at], f->one(x, S[0]))) {
+        fail("steps", f, x, S[0], out[at], f->one(x, S[0]));
       }
     }
   }

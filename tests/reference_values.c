@@ -160,8 +160,9 @@ static int distribution_table(const char* reference) {
     perror(reference);
     return 1;
   }
-  printf("# x sigma P Q P_log Q_log pdf pdf_log, binary64 bits, written by reference_values "
-         "--distribution\n");
+  printf(
+      "# x sigma P Q P_log Q_log pdf pdf_log, binary64 bits, written by reference_values "
+      "--distribution\n");
   while (fgets(line, sizeof line, in) != NULL) {
     char* at = line;
     double x = 0;

@@ -199,8 +199,8 @@ std::vector<std::pair<double, double>> distribution_cases() {
   for (int k = 0; k <= 24; ++k) {  // the density of a small sigma, to its underflow
     at(36.0 + k, 1e-300);
   }
-  for (const double u : {0x1p-400, 0x1.0000000000001p-400, 0x1.fffffffffffffp-401, 0x1p-399,
-                         0x1p10, 0x1.fffffffffffffp9, 0x1.0000000000001p10, 0x1p9}) {
+  for (const double u : {0x1p-400, 0x1.0000000000001p-400, 0x1.fffffffffffffp-401, 0x1p-399, 0x1p10,
+                         0x1.fffffffffffffp9, 0x1.0000000000001p10, 0x1p9}) {
     at(u, 1.0);
     at(u, 0x1p-450);
   }

@@ -56,6 +56,9 @@
 extern "C" {
 #endif
 
+/* The library defines these from its list of functions, under one set of
+ * parameter names: NOLINTBEGIN(readability-inconsistent-declaration-parameter-name) */
+
 VRX_ARRAY_API void vrx_cdf_rayleigh_Pinv_array(ptrdiff_t n, const double* p, ptrdiff_t ps,
                                                const double* sigma, ptrdiff_t ss, double* x,
                                                ptrdiff_t xs) VRX_NOEXCEPT;
@@ -68,6 +71,7 @@ VRX_ARRAY_API void vrx_cdf_rayleigh_Pinv_array_float(ptrdiff_t n, const float* p
 VRX_ARRAY_API void vrx_cdf_rayleigh_Qinv_array_float(ptrdiff_t n, const float* q, ptrdiff_t qs,
                                                      const float* sigma, ptrdiff_t ss, float* x,
                                                      ptrdiff_t xs) VRX_NOEXCEPT;
+/* NOLINTEND(readability-inconsistent-declaration-parameter-name) */
 
 #ifdef __cplusplus
 }

@@ -30,6 +30,9 @@
 extern "C" {
 #endif
 
+/* The library defines these from its list of functions, under one set of
+ * parameter names: NOLINTBEGIN(readability-inconsistent-declaration-parameter-name) */
+
 VRX_ARRAY_API double vrx_cdf_rayleigh_Pinv_log(double lp, double sigma) VRX_NOEXCEPT;
 VRX_ARRAY_API double vrx_cdf_rayleigh_Qinv_log(double lp, double sigma) VRX_NOEXCEPT;
 
@@ -45,6 +48,7 @@ VRX_ARRAY_API void vrx_cdf_rayleigh_Pinv_log_array_float(ptrdiff_t n, const floa
 VRX_ARRAY_API void vrx_cdf_rayleigh_Qinv_log_array_float(ptrdiff_t n, const float* lp, ptrdiff_t ls,
                                                          const float* sigma, ptrdiff_t ss, float* x,
                                                          ptrdiff_t xs) VRX_NOEXCEPT;
+/* NOLINTEND(readability-inconsistent-declaration-parameter-name) */
 
 #ifdef __cplusplus
 }

@@ -51,6 +51,9 @@
 extern "C" {
 #endif
 
+/* The library defines these from its list of functions, under one set of
+ * parameter names: NOLINTBEGIN(readability-inconsistent-declaration-parameter-name) */
+
 VRX_ARRAY_API double vrx_cdf_rayleigh_P(double x, double sigma) VRX_NOEXCEPT;
 VRX_ARRAY_API double vrx_cdf_rayleigh_Q(double x, double sigma) VRX_NOEXCEPT;
 VRX_ARRAY_API double vrx_cdf_rayleigh_P_log(double x, double sigma) VRX_NOEXCEPT;
@@ -84,17 +87,18 @@ VRX_ARRAY_API void vrx_cdf_rayleigh_Q_array_float(ptrdiff_t n, const float* x, p
                                                   const float* sigma, ptrdiff_t ss, float* out,
                                                   ptrdiff_t os) VRX_NOEXCEPT;
 VRX_ARRAY_API void vrx_cdf_rayleigh_P_log_array_float(ptrdiff_t n, const float* x, ptrdiff_t xs,
-                                                      const float* sigma, ptrdiff_t ss,
-                                                      float* out, ptrdiff_t os) VRX_NOEXCEPT;
+                                                      const float* sigma, ptrdiff_t ss, float* out,
+                                                      ptrdiff_t os) VRX_NOEXCEPT;
 VRX_ARRAY_API void vrx_cdf_rayleigh_Q_log_array_float(ptrdiff_t n, const float* x, ptrdiff_t xs,
-                                                      const float* sigma, ptrdiff_t ss,
-                                                      float* out, ptrdiff_t os) VRX_NOEXCEPT;
+                                                      const float* sigma, ptrdiff_t ss, float* out,
+                                                      ptrdiff_t os) VRX_NOEXCEPT;
 VRX_ARRAY_API void vrx_pdf_rayleigh_array_float(ptrdiff_t n, const float* x, ptrdiff_t xs,
                                                 const float* sigma, ptrdiff_t ss, float* out,
                                                 ptrdiff_t os) VRX_NOEXCEPT;
 VRX_ARRAY_API void vrx_pdf_rayleigh_log_array_float(ptrdiff_t n, const float* x, ptrdiff_t xs,
                                                     const float* sigma, ptrdiff_t ss, float* out,
                                                     ptrdiff_t os) VRX_NOEXCEPT;
+/* NOLINTEND(readability-inconsistent-declaration-parameter-name) */
 
 #ifdef __cplusplus
 }

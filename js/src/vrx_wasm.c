@@ -26,10 +26,10 @@ int vrx_chunk(void) { return VRX_CHUNK; }
  * out[i] = f(a[i], sigma[i]) for i < n, or f(a[i], sigma) with one sigma, by
  * the library's array kernel, vectorized. The calls on two numbers take
  * the kernels' one-element function, vrx_NAME_one, exported as it is. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                     \
-  void vrx_##name##_chunk(int n, int sigma_array, double sigma) {                \
-    vrx_##name##_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma,      \
-                       sigma_array ? 1 : 0, scratch[2], 1);                      \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                              \
+  void vrx_##name##_chunk(int n, int sigma_array, double sigma) {                                \
+    vrx_##name##_array(n, scratch[0], 1, sigma_array ? scratch[1] : &sigma, sigma_array ? 1 : 0, \
+                       scratch[2], 1);                                                           \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

@@ -40,8 +40,8 @@
 
 static const char* argument_name(void) {
 #define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
-  if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) {              \
-    return #argument;                                        \
+  if (strcmp(#name, VRX_TEXT(VRX_NAME)) == 0) {                     \
+    return #argument;                                               \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION

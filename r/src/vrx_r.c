@@ -166,7 +166,7 @@ static int flag(SEXP x, const char* name) {
 /* Each function's kernel under the distribution's rule, with loc 0: NaN,
  * silently, for sigma <= 0 and a probability outside [0, 1] (or a
  * log-probability above 0); finish() then draws the warning. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                               \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                        \
   static void rule_##name(ptrdiff_t n, const double* p, ptrdiff_t ps, const double* sigma, \
                           ptrdiff_t ss, double* x, ptrdiff_t xs) {                         \
     static const double zero = 0.0;                                                        \
@@ -205,7 +205,8 @@ static SEXP vrx_drayleigh(SEXP x, SEXP sigma, SEXP log) {
 static SEXP vrx_isa(void) { return Rf_mkString(vrx_cdf_rayleigh_isa()); }
 
 static const R_CallMethodDef kCallMethods[] = {
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) {"vrx_" #name, (DL_FUNC)&r_##name, 2},
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy) \
+  {"vrx_" #name, (DL_FUNC)&r_##name, 2},
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
     {"vrx_qrayleigh", (DL_FUNC)&vrx_qrayleigh, 4},

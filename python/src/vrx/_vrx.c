@@ -117,23 +117,23 @@ static void apply_loc_scale(vrx_cdf_rayleigh_dist_kernel f, char** args, const n
 
 /* Each function of the list (rayleigh_functions.def): its float64 and float32
  * loops, over its array kernels. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                                    \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                               \
   static void loop_##name(char** args, const npy_intp* dimensions, const npy_intp* steps,         \
                           void* data) {                                                           \
     (void)data;                                                                                   \
-    apply(vrx_##name##_array, args, dimensions, steps);                              \
+    apply(vrx_##name##_array, args, dimensions, steps);                                           \
   }                                                                                               \
   static void loop_##name##_float(char** args, const npy_intp* dimensions, const npy_intp* steps, \
                                   void* data) {                                                   \
     (void)data;                                                                                   \
-    apply_float(vrx_##name##_array_float, args, dimensions, steps);                  \
+    apply_float(vrx_##name##_array_float, args, dimensions, steps);                               \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
 
 /* And its loop under the distribution's rule, for the functions that are a
  * method of scipy.stats.rayleigh (the row's SCIPY): rayleigh_SCIPY. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                             \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                            \
   static void loop_dist_##name(char** args, const npy_intp* dimensions, const npy_intp* steps, \
                                void* data) {                                                   \
     (void)data;                                                                                \
@@ -556,22 +556,21 @@ PyMODINIT_FUNC PyInit__vrx(void) {
   }
   /* Each function of the list, with its docstring NAME_doc above. */
 #define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                                \
-  if (add_ufunc(module, name##_loops, quantile_types, 2, 2, resolve_quantile, \
-                #name, name##_doc) < 0) {                     \
-    Py_DECREF(module);                                                        \
-    return NULL;                                                              \
+  if (add_ufunc(module, name##_loops, quantile_types, 2, 2, resolve_quantile, #name, name##_doc) < \
+      0) {                                                                                         \
+    Py_DECREF(module);                                                                             \
+    return NULL;                                                                                   \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
   /* And rayleigh_SCIPY, the ufunc of each method of vrx.rayleigh. */
-#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                             \
-  if (strcmp(#scipy, "none") != 0 &&                                                            \
-      add_ufunc(module, name##_dist_loops, loc_scale_types, 1, 3, NULL, "rayleigh_" #scipy,    \
-                "rayleigh_" #scipy "(a, loc, scale): vrx_" #name " under the distribution's " \
-                "rule, NaN for scale <= 0 or NaN; the ufunc behind vrx.rayleigh." #scipy) <    \
-          0) {                                                                                  \
-    Py_DECREF(module);                                                                          \
-    return NULL;                                                                                \
+#define VRX_FUNCTION(name, js, form, argument, scalar, node, scipy)                              \
+  if (strcmp(#scipy, "none") != 0 &&                                                             \
+      add_ufunc(module, name##_dist_loops, loc_scale_types, 1, 3, NULL, "rayleigh_" #scipy,      \
+                "rayleigh_" #scipy "(a, loc, scale): vrx_" #name " under the distribution's "    \
+                "rule, NaN for scale <= 0 or NaN; the ufunc behind vrx.rayleigh." #scipy) < 0) { \
+    Py_DECREF(module);                                                                           \
+    return NULL;                                                                                 \
   }
 #include "rayleigh_functions.def"
 #undef VRX_FUNCTION
