@@ -56,13 +56,17 @@ constexpr std::uint64_t kMantissaMask = 0x000FFFFFFFFFFFFF;
 
 // The error of p = a b, p's rounding: a b = p + e exactly, for |a|, |b| below
 // 2^995 and a b's partial products normal.
+// Where double expressions are carried wider (x87), the values that these
+// exact steps rely on are rounded to binary64 explicitly (binary64() is
+// nothing elsewhere).
 [[gnu::always_inline]] static inline double product_error(double a, double b, double p) {
-  const double ca = kSplit * a;
-  const double ah = ca - (ca - a);
-  const double al = a - ah;
-  const double cb = kSplit * b;
-  const double bh = cb - (cb - b);
-  const double bl = b - bh;
+  using vrx::detail::binary64;
+  const double ca = binary64(kSplit * a);
+  const double ah = binary64(ca - binary64(ca - a));
+  const double al = binary64(a - ah);
+  const double cb = binary64(kSplit * b);
+  const double bh = binary64(cb - binary64(cb - b));
+  const double bl = binary64(b - bh);
   return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
 }
 
@@ -80,11 +84,12 @@ struct Square {
 };
 
 [[gnu::always_inline]] static inline Square half_square(double x, double sigma) {
+  using vrx::detail::binary64;
   const double rcp = 1.0 / sigma;
-  const double uh = x * rcp;
-  const double p = uh * sigma;
+  const double uh = binary64(x * rcp);
+  const double p = binary64(uh * sigma);
   const double ul = ((x - p) - product_error(uh, sigma, p)) * rcp;
-  const double s = uh * uh;
+  const double s = binary64(uh * uh);
   return {0.5 * s, 0.5 * product_error(uh, uh, s) + uh * ul, uh + ul, rcp};
 }
 
@@ -147,7 +152,7 @@ struct Reduced {
   const auto dk = static_cast<double>(static_cast<std::int32_t>(x * kInvLn2 - 0.5));  // as exp
   const double hi = x - dk * kLn2Hi;
   const double lo = dk * kLn2Lo + lo_t;
-  const double r = hi - lo;
+  const double r = vrx::detail::binary64(hi - lo);
   return {r, (hi - r) - lo, dk};
 }
 

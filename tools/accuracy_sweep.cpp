@@ -413,6 +413,19 @@ double distribution_sweep(long count, int threads, bool markdown) {
   return worst;
 }
 
+// The distribution functions, against their bound of 3 ulps (the ulp no
+// smaller than 2^-1074, and 2^-52 for the density's logarithm): whether
+// every one is within it.
+bool distribution_functions(long count, int threads, bool markdown) {
+  std::printf("\n");
+  print_header(markdown);
+  const double worst = distribution_sweep(count, threads, markdown);
+  const bool within = worst <= vrx_ulp_bound_distribution;
+  std::printf("\ndistribution functions: worst error %.3f ulp, bound %.2f ulp: %s\n", worst,
+              vrx_ulp_bound_distribution, within ? "within bound" : "BOUND EXCEEDED");
+  return within;
+}
+
 int usage() {
   std::fputs("usage: accuracy_sweep [--count N] [--threads T] [--samples FILE] [--markdown]\n",
              stderr);
@@ -474,13 +487,5 @@ int main(int argc, char** argv) {
               vrx_ulp_bound_true, vrx_ulp_bound_log_true,
               within ? "within bound" : "BOUND EXCEEDED");
 
-  // The distribution functions, against their bound of 3 ulps (the ulp no
-  // smaller than 2^-1074, and 2^-52 for the density's logarithm).
-  std::printf("\n");
-  print_header(markdown);
-  const double forward = distribution_sweep(count, threads, markdown);
-  const bool forward_within = forward <= vrx_ulp_bound_distribution;
-  std::printf("\ndistribution functions: worst error %.3f ulp, bound %.2f ulp: %s\n", forward,
-              vrx_ulp_bound_distribution, forward_within ? "within bound" : "BOUND EXCEEDED");
-  return within && forward_within ? 0 : 1;
+  return within && distribution_functions(count, threads, markdown) ? 0 : 1;
 }
