@@ -162,6 +162,10 @@ endif()
 foreach(table IN LISTS tables)
   stage_file(${top}/tests/data/${table} ${tables_dir}/${table})
 endforeach()
+# And R's tests read the list of functions, to call every one.
+if(package STREQUAL "r")
+  stage_file(${top}/cdf/rayleigh_functions.def ${tables_dir}/rayleigh_functions.def)
+endif()
 
 if(DEFINED archive)
   # Sorted names and one time stamp: the same archive from the same commit.

@@ -56,6 +56,21 @@ octave --eval "$setup pkg load vrx;
       demo (name{1}, k);
     endfor
   endfor"
+echo "== every function of the list: in the INDEX, with help, callable"
+calls=$(sed -n 's/^VRX_FUNCTION(\([A-Za-z_]*\), [A-Za-z]*, \([A-Za-z]*\),.*/\1 \2/p' \
+  "$here/../../cdf/rayleigh_functions.def" | while read -r name form; do
+  case $form in LogLower | LogUpper) a=-0.25 ;; *) a=0.25 ;; esac
+  printf "{'vrx_%s', %s}, " "$name" "$a"
+done)
+octave --eval "$setup pkg load vrx; rows = {${calls%, }}; listed = $names; bad = 0;
+  for k = 1:numel (rows)
+    [name, a] = rows{k}{:};
+    y = feval (name, [a, a], 2);
+    bad += ! any (strcmp (listed, name)) || isempty (help (name)) || ! all (isfinite (y)) ...
+           || y(1) != feval (name, a, 2);
+  endfor
+  printf ('%d functions of the list, %d wrong\\n', numel (rows), bad);
+  exit (bad != 0 || numel (rows) < 10);"
 if [ -n "$reference" ]; then
   echo "== bit for bit against the C library"
   octave --eval "$setup pkg load vrx; addpath ('$here');

@@ -67,3 +67,17 @@ test_that("rrayleigh inverts R's uniforms, so that set.seed reproduces it", {
   big <- rrayleigh(1e5, 3)
   expect_lt(abs(mean(big) / (3 * sqrt(pi / 2)) - 1), 0.01)
 })
+
+test_that("every function of the list is exported, documented and callable", {
+  rows <- grep("^VRX_FUNCTION\\(", readLines(test_path("rayleigh_functions.def")), value = TRUE)
+  fields <- strsplit(sub("^VRX_FUNCTION\\((.*)\\)$", "\\1", rows), ", ", fixed = TRUE)
+  expect_gte(length(fields), 10)
+  for (row in fields) {
+    name <- row[[1]]
+    f <- getExportedValue("vrx", name)
+    a <- if (row[[3]] %in% c("LogLower", "LogUpper")) -0.25 else 0.25
+    expect_true(is.finite(f(a, 2)), label = name)
+    expect_identical(f(c(a, a), 2)[2], f(a, 2), label = name)
+    expect_true(length(help(name, package = "vrx")) == 1, label = name)
+  }
+})
