@@ -207,8 +207,8 @@ static void check_values(const char* path) {
 
 /* The boundaries and sigma's rules, raising no flag. */
 static void check_boundaries(void) {
-  static const double kSigmas[] = {1.0,  0x1p-1074, 1e300,     -2.0, 0.0,
-                                   -0.0, HUGE_VAL,  -HUGE_VAL, NAN};
+  static const double kSigmas[] = {1.0,  0x1p-1074, 1e300,     -2.0,       0.0,
+                                   -0.0, HUGE_VAL,  -HUGE_VAL, (double)NAN};
   static const double kLow[] = {0.0, -0.0, -1.0, -0x1p-1074, -HUGE_VAL};
   int k = 0;
   for (k = 0; k < FUNCTIONS; ++k) {
@@ -228,8 +228,8 @@ static void check_boundaries(void) {
         fail("x = inf (or a flag)", f, HUGE_VAL, s, f->one(HUGE_VAL, s), f->at_infinity);
       }
       feclearexcept(FE_ALL_EXCEPT);
-      if (!isnan(f->one(NAN, s)) || fetestexcept(FE_INVALID) != 0) {
-        fail("a quiet NaN", f, NAN, s, f->one(NAN, s), NAN);
+      if (!isnan(f->one((double)NAN, s)) || fetestexcept(FE_INVALID) != 0) {
+        fail("a quiet NaN", f, (double)NAN, s, f->one((double)NAN, s), (double)NAN);
       }
     }
     for (i = 0; i < 3; ++i) {
@@ -237,7 +237,7 @@ static void check_boundaries(void) {
       feclearexcept(FE_ALL_EXCEPT);
       if (!same(f->one(x, 0.0), f->at_infinity) || !same(f->one(x, -0.0), f->at_infinity) ||
           !same(f->one(x, HUGE_VAL), f->at_zero) || !same(f->one(x, -HUGE_VAL), f->at_zero) ||
-          !isnan(f->one(x, NAN)) || fetestexcept(FE_ALL_EXCEPT) != 0) {
+          !isnan(f->one(x, (double)NAN)) || fetestexcept(FE_ALL_EXCEPT) != 0) {
         fail("sigma 0, inf or NaN (or a flag)", f, x, 0.0, f->one(x, 0.0), f->at_infinity);
       }
       if (!same(f->one(x, -3.0), f->one(x, 3.0)) || !same(f->one(x, -1e-310), f->one(x, 1e-310))) {
@@ -253,8 +253,9 @@ static void check_boundaries(void) {
  * raises "invalid", "divide-by-zero" and "overflow" exactly where one of
  * its elements' calls does. */
 static void check_arrays(void) {
-  static const double kSpecial[] = {0.0,       -0.0,   -1.0, HUGE_VAL, -HUGE_VAL, NAN, -NAN,
-                                    0x1p-1074, 1e-300, 38.0, 60.0,     1e200,     2.0};
+  static const double kSpecial[] = {0.0,         -0.0,         -1.0,      HUGE_VAL, -HUGE_VAL,
+                                    (double)NAN, -(double)NAN, 0x1p-1074, 1e-300,   38.0,
+                                    60.0,        1e200,        2.0};
   static const int kLengths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 40, 255, 256, 257, 300};
   static double a[320];
   static double s[320];
@@ -433,9 +434,9 @@ static void check_properties(void) {
 /* The distribution's rule: f(x - loc, scale), NaN for scale <= 0 or NaN,
  * raising nothing there; x below loc is x <= 0. */
 static void check_rule(void) {
-  static const double kX[] = {3.0, 0.5, -1.0, 2.0, NAN, 7.0, 4.0, HUGE_VAL};
+  static const double kX[] = {3.0, 0.5, -1.0, 2.0, (double)NAN, 7.0, 4.0, HUGE_VAL};
   static const double kLoc[] = {1.0, 1.0, 0.0, 2.0, 0.0, -1.0, 0.0, 0.0};
-  static const double kScale[] = {2.0, 2.0, 1.0, 1.0, 1.0, 0.0, -1.0, NAN};
+  static const double kScale[] = {2.0, 2.0, 1.0, 1.0, 1.0, 0.0, -1.0, (double)NAN};
   const int n = (int)(sizeof kX / sizeof kX[0]);
   int k = 0;
   for (k = 0; k < FUNCTIONS; ++k) {
