@@ -23,9 +23,18 @@
 // exactly for lp > 0 or NaN (or a NaN sigma), the sign of sigma, and their
 // own bound of ulp.h where the result is normal.
 //
-// Input: 8 bytes p, 8 bytes sigma, 1 byte tail (bit 0) and log-p (bit 1),
-// 1 byte rounding mode.
+// With bit 2 of the tail byte, p is x for the distribution functions of
+// rayleigh_distribution.h (distribution() below): to nearest, their
+// boundaries exact with no flag, NaN exactly for a NaN x (or a NaN sigma
+// with x > 0 finite), never "divide-by-zero" or "invalid", the array form
+// the scalar's bits for both elements of a call, and, where the value is
+// normal, agreement with a long double evaluation within 3 ulps and that
+// evaluation's own error (t 2^-64 relative).
+//
+// Input: 8 bytes p, 8 bytes sigma, 1 byte tail (bit 0), log-p (bit 1) and
+// distribution functions (bit 2), 1 byte rounding mode.
 #include <vrx/cdf_rayleigh.h>
+#include <vrx/rayleigh_distribution.h>
 
 #include "rayleigh_kernels.h"
 #include "ulp.h"
@@ -34,6 +43,7 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +158,60 @@ void check_value(const Call& c) {
 
 }  // namespace
 
+// The distribution functions at (x, sigma), to nearest: see the top.
+void distribution(double x, double sigma) {
+  using Scalar = double (*)(double, double);
+  using Array = void (*)(std::ptrdiff_t, const double*, std::ptrdiff_t, const double*,
+                         std::ptrdiff_t, double*, std::ptrdiff_t);
+  struct Function {
+    const char* name;
+    Scalar f;
+    Array array;
+  };
+  static const Function kFunctions[] = {
+      {"P", vrx_cdf_rayleigh_P, vrx_cdf_rayleigh_P_array},
+      {"Q", vrx_cdf_rayleigh_Q, vrx_cdf_rayleigh_Q_array},
+      {"P_log", vrx_cdf_rayleigh_P_log, vrx_cdf_rayleigh_P_log_array},
+      {"Q_log", vrx_cdf_rayleigh_Q_log, vrx_cdf_rayleigh_Q_log_array},
+      {"pdf", vrx_pdf_rayleigh, vrx_pdf_rayleigh_array},
+      {"pdf_log", vrx_pdf_rayleigh_log, vrx_pdf_rayleigh_log_array}};
+  const long double u = static_cast<long double>(x) / std::fabs(static_cast<long double>(sigma));
+  const long double t = u * u / 2.0L;
+  const long double exact[] = {-std::expm1(-t),
+                               std::exp(-t),
+                               t < 1.0L ? std::log(-std::expm1(-t)) : std::log1p(-std::exp(-t)),
+                               -t,
+                               u / std::fabs(static_cast<long double>(sigma)) * std::exp(-t),
+                               std::log(u / std::fabs(static_cast<long double>(sigma))) - t};
+  const bool inside = std::isgreater(x, 0.0) && std::isless(x, HUGE_VAL);
+  int k = 0;
+  for (const Function& f : kFunctions) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double got = f.f(x, sigma);
+    const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO);
+    const double in[2] = {x, x};
+    double out[2] = {0.0, 0.0};
+    f.array(2, in, 1, &sigma, 0, out, 1);
+    const bool nan_expected = std::isnan(x) || (inside && std::isnan(sigma));
+    const auto e = static_cast<double>(exact[k++]);
+    bool bad = flags != 0 && !(std::isnan(x) || std::isnan(sigma));  // a signalling NaN may
+    bad = bad || std::isnan(got) != nan_expected;
+    bad = bad || bits(out[0]) != bits(got) || bits(out[1]) != bits(got);
+    if (!bad && inside && std::isnormal(e) && std::isnormal(got) && std::isfinite(sigma) &&
+        sigma != 0.0) {
+      // ulps of e, and t's error in long double (2^-64 relative) through e^-t
+      const double slack = static_cast<double>(t) * 0x1p-64 / (DBL_EPSILON / 2.0);
+      bad = !(vrx_ulp_error(got, e) <= 3.5 + slack) &&
+            !(std::strcmp(f.name, "pdf_log") == 0 && std::fabs(got - e) <= 4.0 * DBL_EPSILON);
+    }
+    if (bad) {
+      std::fprintf(stderr, "%s(%a, %a) = %a (array %a, %a), flags %d, long double %a\n", f.name, x,
+                   sigma, got, out[0], out[1], flags, e);
+      std::abort();
+    }
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 18) {
     return 0;
@@ -155,6 +219,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Call c{};
   std::memcpy(&c.p, data, sizeof c.p);
   std::memcpy(&c.sigma, data + 8, sizeof c.sigma);
+  if ((data[16] & 4U) != 0) {
+    distribution(c.p, c.sigma);
+    return 0;
+  }
   c.lower = (data[16] & 1U) == 0;
   c.log_p = (data[16] & 2U) != 0;
   c.mode = kModes[data[17] % 4];
