@@ -12,25 +12,29 @@
 // Rounded once, t would carry a relative error of 2^-53 and more, which
 // e^-t turns into an error of t 2^-53 relative: 500 ulps at t = 700. So
 // u = x / sigma and t = u^2 / 2 are carried to about twice binary64's
-// precision (Dekker's exact products, Veltkamp's splitting), as
+// precision (Dekker's exact products, Veltkamp's splitting), with
+// rcp = 1 / sigma and uh = x rcp:
 //
-//     u = uh + r / sigma,  r = x - uh sigma (exact),  v = uh / sigma,
-//     t = th + tl,  th = uh^2 / 2,  tl = (e(uh^2) / 2 + v r),
+//     u = uh + ul,  ul = r rcp,  r = x - uh sigma (one rounding from exact),
+//     t = th + tl,  th = uh^2 / 2,  tl = e(uh^2) / 2 + uh ul,
 //
-// e(uh^2) the error of uh^2's rounding and v r = uh (r / sigma) the cross
-// term; tl is below 2^-51 th. Then e^-t = 2^k e^-(th + tl - k ln2), the
-// reduction of exp with tl taken into its low part, and
+// e(uh^2) the error of uh^2's rounding; tl is below 2^-51 th. Then
+// e^-t = 2^k e^r, r = -t - k ln2 by exp's reduction with tl taken into its
+// low part, and with fdlibm's expm1 terms e^r - 1 = r - e:
 //
-//     P = -expm1(-th) + tl e^-th  for t < ln2,   1 - Q above,
-//     log P = log(P)              for t < ln2,   log1p(-Q) above,
-//     f = (v e^r) 2^k,   log f = (log v - th) - tl,
+//     Q = 2^k (1 - (e - r)),
+//     P = -(e^r - 1) for k = 0,  1/2 - (e^r - 1)/2 for k = -1,  1 - Q below,
+//     log P = log(P) for t < ln2,  log1p(-Q) above (one series for either),
+//     log Q = -(th + tl),
+//     f = 2^k (v e^r), v = u / sigma,   log f = (K ln2_hi - th) - ...,
 //
 // with 2^k applied once, on the bits, rounding only a subnormal result.
 // That holds where every step is a normal number: x and sigma in
 // [2^-500, 2^500) and u in (2^-400, 1024), the common case, which the
-// array kernels vectorize. The other elements scale x and sigma by a power
-// of two that leaves u alone (rare()), or take the closed forms of a tiny
-// or a huge u. docs/accuracy.md derives the error bounds.
+// array kernels vectorize (a block a step at a time, block()). The other
+// elements scale x and sigma by a power of two that leaves u alone (rare()),
+// or take the closed forms of a tiny or a huge u. docs/accuracy.md derives
+// the error bounds.
 #ifndef VRX_CDF_RAYLEIGH_FORWARD_HPP
 #define VRX_CDF_RAYLEIGH_FORWARD_HPP
 
