@@ -89,7 +89,12 @@ static double from_bits(uint64_t u) {
   return x;
 }
 
-static int same(double a, double b) { return bits(a) == bits(b) || (a != a && b != b); }
+/* By the bits, rather than the isnan and isinf macros, which some C
+ * libraries (mingw-w64's) define through conversions to float. */
+static int is_nan(double x) { return (bits(x) & 0x7FFFFFFFFFFFFFFF) > 0x7FF0000000000000; }
+static int is_finite(double x) { return (bits(x) & 0x7FFFFFFFFFFFFFFF) < 0x7FF0000000000000; }
+
+static int same(double a, double b) { return bits(a) == bits(b) || (is_nan(a) && is_nan(b)); }
 
 static void fail(const char* what, const struct function* f, double x, double s, double got,
                  double want) {
@@ -108,7 +113,7 @@ static double ulps(const struct function* f, double got, double want) {
   if (same(got, want)) {
     return 0.0;
   }
-  if (isinf(want) || isinf(got) || isnan(got) || isnan(want)) {
+  if (!is_finite(want) || !is_finite(got)) {
     return HUGE_VAL;
   }
   frexp(want, &e);
@@ -228,7 +233,7 @@ static void check_boundaries(void) {
         fail("x = inf (or a flag)", f, HUGE_VAL, s, f->one(HUGE_VAL, s), f->at_infinity);
       }
       feclearexcept(FE_ALL_EXCEPT);
-      if (!isnan(f->one((double)NAN, s)) || fetestexcept(FE_INVALID) != 0) {
+      if (!is_nan(f->one((double)NAN, s)) || fetestexcept(FE_INVALID) != 0) {
         fail("a quiet NaN", f, (double)NAN, s, f->one((double)NAN, s), (double)NAN);
       }
     }
@@ -237,7 +242,7 @@ static void check_boundaries(void) {
       feclearexcept(FE_ALL_EXCEPT);
       if (!same(f->one(x, 0.0), f->at_infinity) || !same(f->one(x, -0.0), f->at_infinity) ||
           !same(f->one(x, HUGE_VAL), f->at_zero) || !same(f->one(x, -HUGE_VAL), f->at_zero) ||
-          !isnan(f->one(x, (double)NAN)) || fetestexcept(FE_ALL_EXCEPT) != 0) {
+          !is_nan(f->one(x, (double)NAN)) || fetestexcept(FE_ALL_EXCEPT) != 0) {
         fail("sigma 0, inf or NaN (or a flag)", f, x, 0.0, f->one(x, 0.0), f->at_infinity);
       }
       if (!same(f->one(x, -3.0), f->one(x, 3.0)) || !same(f->one(x, -1e-310), f->one(x, 1e-310))) {
@@ -364,7 +369,7 @@ static void check_round_trips(void) {
       int usable;
       double ulps;
     } trips[] = {
-        {"Qinv_log(Q_log)", vrx_cdf_rayleigh_Qinv_log(lq, sigma), isfinite(lq) && lq < -DBL_MIN,
+        {"Qinv_log(Q_log)", vrx_cdf_rayleigh_Qinv_log(lq, sigma), is_finite(lq) && lq < -DBL_MIN,
          6.07 + 1.5},
         {"Qinv(Q)", vrx_cdf_rayleigh_Qinv(q, sigma), q >= DBL_MIN && q < 0.5, 4.62 + 1.5},
         {"Pinv(P)", vrx_cdf_rayleigh_Pinv(p, sigma), p >= DBL_MIN && p < 0.5, 4.62 + 1.5},
@@ -372,7 +377,7 @@ static void check_round_trips(void) {
          6.07 + 1.5 * fabs(lp)},
     };
     size_t t = 0;
-    if (x == 0.0 || !isfinite(x)) {
+    if (x == 0.0 || !is_finite(x)) {
       continue;
     }
     for (t = 0; t < sizeof trips / sizeof trips[0]; ++t) {
