@@ -80,6 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # it, the release of its symbol version node, so that a package built
 # against vrx depends on that version or later (dpkg-shlibdeps prefers it to
 # the shlibs file, which names this version).
+# A node's release is where it first shipped, a fact fixed from then on (it
+# does not follow project(VERSION)); this table is its one statement.
 set(VRX_NODE_RELEASE_VRX_1.0 1.0.0)
 set(VRX_NODE_RELEASE_VRX_ARRAY_1.0 1.2.0)
 set(VRX_NODE_RELEASE_VRX_ARRAY_1.1 1.3.0)

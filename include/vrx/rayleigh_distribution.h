@@ -2,8 +2,8 @@
 /*
  * vrx/rayleigh_distribution.h - the distribution functions of the Rayleigh
  * distribution with scale sigma, in the companion library vrx-array (CMake
- * target vrx::array, pkg-config module vrx-array, -lvrx-array -lvrx), from
- * version 1.3.0 (symbol version VRX_ARRAY_1.1). For x >= 0 and
+ * target vrx::array, pkg-config module vrx-array, -lvrx-array -lvrx), at the
+ * symbol version VRX_ARRAY_1.1 (CHANGELOG.md names its release). For x >= 0 and
  * t = x^2 / (2 sigma^2):
  *
  *     vrx_cdf_rayleigh_P(x, sigma)       = 1 - e^-t     the lower tail Pr(X <= x)

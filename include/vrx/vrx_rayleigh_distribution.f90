@@ -2,7 +2,7 @@
 !
 ! vrx_rayleigh_distribution: Fortran 2003 interface to the distribution
 ! functions of the Rayleigh distribution, in the vrx-array library beside
-! libvrx (from version 1.3.0). Compile this file with your program and link
+! libvrx (symbol version VRX_ARRAY_1.1). Compile this file with your program and link
 ! both:
 !
 !     gfortran prog.f90 vrx_rayleigh_distribution.f90 -lvrx-array -lvrx
