@@ -206,10 +206,12 @@ double measure(Tail tail, Input in, bool kernel = false) {
   return vrx_tools::exact_ulp_error(tail, in.p, in.sigma, evaluate(tail, in, kernel));
 }
 
-// The domain's inputs in a fixed number of parts, each from its own seed,
-// which the threads share out: the same inputs and the same figures
-// whatever the number of threads.
-Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bool keep) {
+// `count` inputs in a fixed number of parts, each from its own seed
+// (seed + part), which the threads share out: the same inputs and the same
+// figures whatever the number of threads. sample(rng, i, stats) adds the
+// i-th input's error.
+template <typename Sample>
+Stats in_parts(std::uint64_t seed, long count, int threads, const Sample& sample) {
   constexpr long kParts = 64;
   std::vector<Stats> parts(kParts);
   std::vector<std::thread> pool;
@@ -217,19 +219,9 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bo
   for (int t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
       for (long part = t; part < kParts; part += threads) {
-        std::mt19937_64 rng(0x5eed0000U + 1000U * index + static_cast<std::size_t>(part));
-        const long begin = count * part / kParts;
-        const long end = count * (part + 1) / kParts;
-        for (long i = begin; i < end; ++i) {
-          Input in = d.generate(rng);
-          // On the exact value, never on the result under test, which
-          // would skip a wrong 0 or NaN instead of measuring it.
-          while (d.normal_results &&
-                 !std::isnormal(vrx_tools::exact_quantile(d.tail, in.p, in.sigma))) {
-            in = d.generate(rng);
-          }
-          parts[static_cast<std::size_t>(part)].add(in, measure(d.tail, in, d.kernel),
-                                                    keep && i % 64 == 0);
+        std::mt19937_64 rng(seed + static_cast<std::uint64_t>(part));
+        for (long i = count * part / kParts; i < count * (part + 1) / kParts; ++i) {
+          sample(rng, i, parts[static_cast<std::size_t>(part)]);
         }
       }
     });
@@ -242,6 +234,20 @@ Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bo
     all.merge(s);
   }
   return all;
+}
+
+Stats run_domain(const Domain& d, std::size_t index, long count, int threads, bool keep) {
+  return in_parts(0x5eed0000U + 1000U * index, count, threads,
+                  [&](std::mt19937_64& rng, long i, Stats& stats) {
+                    Input in = d.generate(rng);
+                    // On the exact value, never on the result under test, which
+                    // would skip a wrong 0 or NaN instead of measuring it.
+                    while (d.normal_results &&
+                           !std::isnormal(vrx_tools::exact_quantile(d.tail, in.p, in.sigma))) {
+                      in = d.generate(rng);
+                    }
+                    stats.add(in, measure(d.tail, in, d.kernel), keep && i % 64 == 0);
+                  });
 }
 
 // Walks `count` adjacent doubles from `start` in direction `toward`.
@@ -367,34 +373,15 @@ double evaluate_function(Function f, Input in) {
   return 0.0;
 }
 
-// One domain of one function, shared out as run_domain() shares its parts.
+// One domain of one function, shared out as run_domain()'s are.
 Stats run_function(Function f, const FunctionDomain& d, std::size_t index, long count,
                    int threads) {
-  constexpr long kParts = 64;
-  std::vector<Stats> parts(kParts);
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) {
-    pool.emplace_back([&, t] {
-      for (long part = t; part < kParts; part += threads) {
-        std::mt19937_64 rng(0xf0000000U + 1000U * index + static_cast<std::size_t>(part));
-        for (long i = count * part / kParts; i < count * (part + 1) / kParts; ++i) {
-          const Input in = d.generate(rng);
-          const double got = evaluate_function(f, in);
-          parts[static_cast<std::size_t>(part)].add(
-              in, vrx_tools::function_ulp_error(f, in.p, in.sigma, got), false);
-        }
-      }
-    });
-  }
-  for (std::thread& th : pool) {
-    th.join();
-  }
-  Stats all;
-  for (const Stats& s : parts) {
-    all.merge(s);
-  }
-  return all;
+  return in_parts(0xf0000000U + 1000U * index, count, threads,
+                  [&](std::mt19937_64& rng, long /*i*/, Stats& stats) {
+                    const Input in = d.generate(rng);
+                    const double got = evaluate_function(f, in);
+                    stats.add(in, vrx_tools::function_ulp_error(f, in.p, in.sigma, got), false);
+                  });
 }
 
 // Every function over every domain: prints a row each, returns the worst.
